@@ -1,0 +1,83 @@
+# Build rules shared by the project's own targets.
+
+# Warnings are errors in the project's own code; third-party headers come in as SYSTEM.
+add_library(qrx_warnings INTERFACE)
+target_compile_options(qrx_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
+  -Wno-unused-parameter -Werror)
+
+if(QRX_SANITIZE)
+  set(QRX_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  add_compile_options(${QRX_SAN_FLAGS})
+  add_link_options(${QRX_SAN_FLAGS})
+  add_compile_definitions(QRX_SANITIZED=1)
+endif()
+
+# Every shared library must resolve all its symbols at link time, so a missing stand-in
+# function is a link error and not a load-time surprise. (clang's sanitizer runtimes live in
+# the executable, so its sanitized libraries leave those symbols to the program.)
+if(NOT (QRX_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+  set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -Wl,-z,defs")
+  set(CMAKE_MODULE_LINKER_FLAGS "${CMAKE_MODULE_LINKER_FLAGS} -Wl,-z,defs")
+endif()
+
+# qrx_add_fuzzer(<name> SOURCES <...> LIBS <...> RUNS <n>): a libFuzzer target (clang only),
+# run by CTest for a fixed number of runs from a fixed seed.
+function(qrx_add_fuzzer name)
+  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS" ${ARGN})
+  if(NOT QRX_FUZZ)
+    return()
+  endif()
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QRX_FUZZ needs clang")
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE qrx_warnings ${F_LIBS})
+  if(NOT F_RUNS)
+    set(F_RUNS 20000)
+  endif()
+  # libFuzzer's exit code on a finding is not CTest's "skipped" code here: any non-zero fails.
+  add_test(NAME fuzz.${name} COMMAND ${name} -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=10)
+endfunction()
+
+set(QRX_PLUGIN_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/plugin.exports)
+
+# qrx_add_resources(<target> <rc file> <module file name>)
+# Turns the string tables of a resource script into data carried inside <target>, found at
+# run time under the module file name the code passes to the resource loader.
+function(qrx_add_resources target rc module)
+  get_filename_component(rc_abs ${rc} ABSOLUTE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND rcgen ${rc_abs} ${module} ${out}
+    DEPENDS rcgen ${rc_abs}
+    COMMENT "Compiling string tables of ${rc}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# qrx_add_plugin(<name> MODULE <file name> RC <rc> SOURCES <...> ENTRY <entry source>)
+# Builds <name>_objects (the plug-in's classes and resources, linked directly by unit tests)
+# and <name>, the loadable library "<name>.so" that exports only createPlugin/destroyPlugin.
+function(qrx_add_plugin name)
+  cmake_parse_arguments(P "" "MODULE;RC;ENTRY" "SOURCES;LIBS" ${ARGN})
+  add_library(${name}_objects OBJECT ${P_SOURCES})
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC qrxplatform ${P_LIBS} PRIVATE qrx_warnings)
+  set_target_properties(${name}_objects PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  qrx_add_resources(${name}_objects ${P_RC} ${P_MODULE})
+
+  add_library(${name} MODULE ${P_ENTRY})
+  target_link_libraries(${name} PRIVATE ${name}_objects qrx_warnings)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so"
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${QRX_PLUGIN_EXPORTS})
+  target_link_options(${name} PRIVATE -Wl,--version-script=${QRX_PLUGIN_EXPORTS})
+  set_property(GLOBAL APPEND PROPERTY QRX_PLUGINS ${name})
+endfunction()

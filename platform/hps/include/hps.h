@@ -1,0 +1,140 @@
+#pragma once
+
+// Stand-in of the 3D kit's core types, as far as the add-on modules use them. Kit objects are
+// handles: copies share one underlying object, and a default-made handle is empty.
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#define HPS_API __attribute__((visibility("default")))
+
+namespace HPS {
+
+namespace detail {
+struct CADModelData;
+struct ComponentData;
+}  // namespace detail
+
+// UTF-8 text made from a wide text (the one place where wide text becomes UTF-8).
+class HPS_API UTF8 {
+  public:
+    UTF8();
+    UTF8(const char* utf8);
+    UTF8(const wchar_t* wide);
+    UTF8(std::wstring const& wide);
+
+    const char* GetBytes() const { return text_.c_str(); }
+    size_t GetLength() const { return text_.size(); }
+    bool Empty() const { return text_.empty(); }
+    std::wstring ToWStr() const;
+
+    friend bool operator==(UTF8 const& a, UTF8 const& b) { return a.text_ == b.text_; }
+
+  private:
+    std::string text_;
+};
+
+class HPS_API Exception : public std::runtime_error {
+  public:
+    explicit Exception(std::string const& message);
+    ~Exception() override;
+};
+
+// Thrown by the kit's file operations.
+class HPS_API IOException : public Exception {
+  public:
+    explicit IOException(std::string const& message, int result = 1);
+    ~IOException() override;
+    int result() const { return result_; }
+
+  private:
+    int result_;
+};
+
+// The open CAD model. The stand-in's model is read from a model description file.
+class HPS_API CADModel {
+  public:
+    CADModel();
+    explicit CADModel(std::shared_ptr<detail::CADModelData> data);
+    virtual ~CADModel();
+    CADModel(CADModel const&);
+    CADModel& operator=(CADModel const&);
+
+    bool Empty() const;
+    std::shared_ptr<detail::CADModelData> const& data() const { return data_; }
+
+  private:
+    std::shared_ptr<detail::CADModelData> data_;
+};
+
+// The drawing surface of a document's view.
+class HPS_API Canvas {
+  public:
+    Canvas();
+    explicit Canvas(int id);
+    bool Empty() const { return id_ == 0; }
+    int id() const { return id_; }
+    friend bool operator==(Canvas const& a, Canvas const& b) { return a.id_ == b.id_; }
+
+  private:
+    int id_;
+};
+
+// A node of the model's component tree.
+class HPS_API Component {
+  public:
+    Component();
+    explicit Component(std::wstring name, int type = 0);
+    virtual ~Component();
+    Component(Component const&);
+    Component& operator=(Component const&);
+
+    bool Empty() const { return data_ == nullptr; }
+    std::wstring GetName() const;
+    int GetComponentType() const;
+
+    friend bool operator==(Component const& a, Component const& b) { return a.data_ == b.data_; }
+    friend bool operator!=(Component const& a, Component const& b) { return !(a == b); }
+
+  private:
+    std::shared_ptr<detail::ComponentData> data_;
+};
+
+// A path of components from a leaf up to the model's root.
+class HPS_API ComponentPath {
+  public:
+    ComponentPath();
+    explicit ComponentPath(std::vector<Component> components);
+
+    bool Empty() const { return components_.empty(); }
+    std::vector<Component> const& GetComponents() const { return components_; }
+
+    friend bool operator==(ComponentPath const& a, ComponentPath const& b) {
+        return a.components_ == b.components_;
+    }
+
+  private:
+    std::vector<Component> components_;
+};
+
+// Receives the kit's events.
+class HPS_API EventHandler {
+  public:
+    enum class HandleResult { Handled, NotHandled };
+
+    EventHandler();
+    virtual ~EventHandler();
+    EventHandler(EventHandler const&) = default;
+    EventHandler& operator=(EventHandler const&) = default;
+
+    virtual int Type() const;
+    virtual int ObjectType() const;
+    virtual bool Empty() const;
+    virtual void Reset();
+    virtual HandleResult Handle(void const* event);
+};
+
+}  // namespace HPS

@@ -1,0 +1,47 @@
+#include "Featurebrowser.h"
+
+#include <qrxsgutils/StringUtils.h>
+
+const wchar_t* const kFeaturebrowserModule = L"featurebrowser.dll";
+
+namespace {
+const wchar_t* const kGuid = L"{5593F712-5883-4D06-9288-F94F64B2C7D8}";
+}
+
+Featurebrowser::Featurebrowser()
+    : qrxui::IGUIPlugin(kGuid),
+      readFeatureTrees(false),
+      is2D(false),
+      featuresImported(false),
+      paneOpen(false),
+      dataModelBuilt(false),
+      preferences(std::make_shared<qrx::Preferences>()),
+      ribbonBar(nullptr) {
+    addReleaseDate(L"May 20 2025");
+    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+}
+
+Featurebrowser::~Featurebrowser() {
+    preferences.reset();
+    document.reset();
+}
+
+const wchar_t* Featurebrowser::name() {
+    return L"Featurebrowser";
+}
+
+int Featurebrowser::type() {
+    return 2;
+}
+
+std::shared_ptr<qrx::Preferences> Featurebrowser::loadPreferences(
+    std::shared_ptr<IPreferenceStore>) {
+    return preferences;
+}
+
+void Featurebrowser::savePreferences(std::shared_ptr<IPreferenceStore>,
+                                     std::shared_ptr<qrx::Preferences>) {}
+
+bool Featurebrowser::IsEnabled() {
+    return true;
+}

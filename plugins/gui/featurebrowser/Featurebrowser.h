@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <qrx/IDocument.h>
+#include <qrx/Preferences.h>
+#include <qrxui/IGUIPlugin.h>
+#include <windows.h>
+
+// The feature browser's plug-in object, handed to the host by createPlugin.
+class Featurebrowser : public qrxui::IGUIPlugin {
+  public:
+    Featurebrowser();
+    ~Featurebrowser() override;
+
+    const wchar_t* name() override;
+    int type() override;
+    std::shared_ptr<qrx::Preferences> loadPreferences(
+        std::shared_ptr<IPreferenceStore> store) override;
+    void savePreferences(std::shared_ptr<IPreferenceStore> store,
+                         std::shared_ptr<qrx::Preferences> preferences) override;
+
+    bool IsEnabled() override;
+
+    // The object's state, shared with the plug-in's pane and window code.
+    bool readFeatureTrees;  // copy of the preference "Read Feature Trees"
+    bool is2D;              // the open model file is a 2D drawing
+    bool featuresImported;  // the feature import of the current document succeeded
+    bool paneOpen;          // toggle state of the Features command
+    bool dataModelBuilt;    // the data model of the current document is built
+    std::shared_ptr<qrx::IDocument> document;       // the document worked on, shared with the host
+    std::shared_ptr<qrx::Preferences> preferences;  // the plug-in's own preference list
+    HWND ribbonBar;  // the host's ribbon bar, once AddToRibbon has seen it
+};
+
+// The library's file name, under which its resources are found.
+extern const wchar_t* const kFeaturebrowserModule;
