@@ -81,3 +81,14 @@ function(qrx_add_plugin name)
   target_link_options(${name} PRIVATE -Wl,--version-script=${QRX_PLUGIN_EXPORTS})
   set_property(GLOBAL APPEND PROPERTY QRX_PLUGINS ${name})
 endfunction()
+
+# qrx_add_benchmark(<name> SOURCES <...> LIBS <...> QUICK_ARGS <...>): a Google Benchmark
+# program. CTest runs it once with QUICK_ARGS (label "bench"), so CI proves that it builds and
+# runs; real measurements run the program by hand (see bench/README.md).
+function(qrx_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;QUICK_ARGS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark qrx_warnings ${B_LIBS})
+  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 ${B_QUICK_ARGS})
+  set_tests_properties(bench.${name} PROPERTIES LABELS bench)
+endfunction()

@@ -1,0 +1,14 @@
+#include <sim/model.h>
+
+#include "hps_data.h"
+#include "utf.h"
+
+namespace sim {
+
+HPS::CADModel openModel(std::string const& path) {
+    auto data = std::make_shared<HPS::detail::CADModelData>();
+    data->path = qrxplat::fromUtf8(path);
+    return HPS::CADModel(data);
+}
+
+}  // namespace sim
