@@ -107,7 +107,7 @@ int list(std::vector<std::string> const& paths) {
 // Tells what the kit's writers were asked to write and what the user was shown.
 void printRecords() {
     for (sim::ExportRecord const& r : sim::exportRequests()) {
-        std::printf("  %s wrote \"%s\"", r.function.c_str(), r.path.c_str());
+        std::printf("  request: %s \"%s\"", r.function.c_str(), r.path.c_str());
         if (!r.kit.empty())
             std::printf(" with %s%s", r.kit.c_str(), r.defaultKit ? " (default)" : "");
         for (auto const& option : r.options)
@@ -116,6 +116,13 @@ void printRecords() {
     }
     for (sim::MessageBoxRecord const& box : sim::messageBoxes())
         std::printf("  message box: %s\n", StringUtils::convert(box.text).c_str());
+}
+
+std::vector<std::unique_ptr<LoadedPlugin>> loadAll(std::vector<std::string> const& libraries) {
+    std::vector<std::unique_ptr<LoadedPlugin>> plugins;
+    for (std::string const& library : libraries)
+        plugins.push_back(std::make_unique<LoadedPlugin>(library));
+    return plugins;
 }
 
 int exportModel(std::string const& model, std::string const& target,
@@ -128,10 +135,7 @@ int exportModel(std::string const& model, std::string const& target,
     document->setCADModel(sim::openModel(model));
     std::wstring const path = StringUtils::convert(target);
 
-    std::vector<std::unique_ptr<LoadedPlugin>> plugins;
-    for (std::string const& library : libraries)
-        plugins.push_back(std::make_unique<LoadedPlugin>(library));
-    for (auto const& loaded : plugins) {
+    for (auto const& loaded : loadAll(libraries)) {
         auto* exporter = dynamic_cast<qrxexp::IExporter*>(loaded->plugin());
         if (!exporter)
             continue;
@@ -151,10 +155,7 @@ int exportModel(std::string const& model, std::string const& target,
 
 int importClaim(std::string const& target, std::vector<std::string> const& libraries) {
     std::wstring const path = StringUtils::convert(target);
-    std::vector<std::unique_ptr<LoadedPlugin>> plugins;
-    for (std::string const& library : libraries)
-        plugins.push_back(std::make_unique<LoadedPlugin>(library));
-    for (auto const& loaded : plugins) {
+    for (auto const& loaded : loadAll(libraries)) {
         auto* importer = dynamic_cast<qrximp::IImporter*>(loaded->plugin());
         if (!importer || !importer->canImport(path.c_str()))
             continue;
