@@ -1,0 +1,8 @@
+#include <qrximp/CADImporterDoc.h>
+
+namespace qrximp {
+
+CADImporterDoc::CADImporterDoc(const wchar_t* path) : path_(path ? path : L"") {}
+CADImporterDoc::~CADImporterDoc() = default;
+
+}  // namespace qrximp

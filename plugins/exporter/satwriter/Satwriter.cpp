@@ -1,0 +1,84 @@
+#include "Satwriter.h"
+
+#include <qrx/FilePath.h>
+#include <qrxsg/SCComprae.h>
+#include <qrxsgutils/ResourceLoader.h>
+#include <qrxsgutils/StringUtils.h>
+#include <sprk_exchange.h>
+#include <windows.h>
+
+#include "../common/ExtensionMatch.h"
+
+namespace {
+
+const wchar_t* const kModule = L"satwriter.dll";
+const wchar_t* const kGuid = L"{C05EE645-4A50-4A7C-B673-A12909108705}";
+
+std::wstring text(unsigned id) {
+    return qrxsgutils::ResourceLoader::getString(kModule, id);
+}
+
+bool showsCompareResults(qrx::IDocument const& document) {
+    short const compare = qrxsg::SCComprae::kNumber;
+    return std::dynamic_pointer_cast<qrxsg::SCComprae>(document.getSchema(compare)) != nullptr;
+}
+
+}  // namespace
+
+Satwriter::Satwriter() : qrxexp::IExporter(kGuid) {
+    addReleaseDate(L"May 20 2025");
+    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+}
+
+Satwriter::~Satwriter() = default;
+
+const wchar_t* Satwriter::name() {
+    return L"Satwriter";
+}
+
+int Satwriter::type() {
+    return 1;
+}
+
+std::shared_ptr<qrx::Preferences> Satwriter::loadPreferences(std::shared_ptr<IPreferenceStore>) {
+    return nullptr;
+}
+
+void Satwriter::savePreferences(std::shared_ptr<IPreferenceStore>,
+                                std::shared_ptr<qrx::Preferences>) {}
+
+void Satwriter::fileFilter(wchar_t* buffer, unsigned size) {
+    wcscpy_s(buffer, size, text(101).c_str());
+}
+
+bool Satwriter::canExport(const wchar_t* path) {
+    return isOneOf(qrx::FilePath(path).getExt(), {text(102), text(103)});
+}
+
+int Satwriter::exportFile(const wchar_t* path, std::shared_ptr<qrx::IDocument> const& document,
+                          std::shared_ptr<void> handle) {
+    handle.reset();  // a host object the export has no use for
+    // No path names no file, and without a document there is no model to write.
+    if (!path || !document)
+        return -1;
+    qrx::FilePath const file(path);
+    // The chosen extension only picks the form: "<name>.sab" binary, else "<name>.sat" text.
+    bool const binary = _wcsicmp(file.getExt().c_str(), L".sab") == 0;
+    std::wstring const output =
+        file.getDrive() + file.getDir() + file.getFName() + (binary ? L".sab" : L".sat");
+    HPS::UTF8 const outputUtf8(output.c_str());
+    try {
+        HPS::Exchange::ExportACISOptionsKit kit = HPS::Exchange::ExportACISOptionsKit::GetDefault();
+        if (binary)
+            kit.SetBinary(true);
+        if (showsCompareResults(*document)) {
+            MessageBoxW(nullptr, text(109).c_str(), text(110).c_str(), MB_OK | MB_ICONINFORMATION);
+            return -1;
+        }
+        HPS::Exchange::CADModel model(document->GetCADModel());
+        HPS::Exchange::File::ExportACIS(model, outputUtf8.GetBytes(), kit);
+    } catch (HPS::IOException const&) {
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,6 @@
+// The library's entry pair: the host creates and destroys the plug-in object through it.
+#include <qrx/PluginEntry.h>
+
+#include "Satwriter.h"
+
+QRX_PLUGIN_ENTRY_PAIR(Satwriter)
