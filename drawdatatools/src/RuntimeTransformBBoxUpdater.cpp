@@ -36,7 +36,7 @@ void resetBoxes(std::set<int> const& nodes, qrxsg::Container<int, int> const& no
     qrxsg::BBox reset;
     reset.valid = 0;
     for (int node : nodes) {
-        // A node that the table does not hold has no box; reading it would give box 0.
+        // A node that the table does not hold has no box to reset.
         if (node < 0 || node >= static_cast<int>(nodeBoxes.size()))
             continue;
         boxes.setValue(nodeBoxes.getValue(node), reset);

@@ -256,6 +256,15 @@ TEST_F(Updater, TakesTheTopologysTableAndTheCallersSetByReference) {
     expectBoxesReset({R, S});
 }
 
+TEST_F(Updater, AncestorWithoutABoxEntryHasNoBoxReset) {
+    topology->nodeBoxes.resize(A);  // holds R only
+    boxes.setValue(0, validBox(0));
+    moved = {M};
+    run();
+    expectBoxesReset({R});
+    EXPECT_EQ(boxes.getValue(0), validBox(0));
+}
+
 TEST_F(Updater, SecondTraversalAddsToTheFirstsAncestors) {
     moved = {M};
     RuntimeTransformBBoxUpdater updater(moved, runtime, topology, boxes);
