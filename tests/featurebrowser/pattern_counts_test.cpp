@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sim/features.h>
+
+#include "PatternCounts.h"
+
+namespace {
+
+using qrxsg::FeatureRecord;
+using sim::Feature;
+
+std::vector<std::wstring> pathNames(FeatureRecord const& record) {
+    std::vector<std::wstring> names;
+    for (auto const& path : record.paths)
+        names.push_back(path.GetComponents().at(0).GetName());
+    return names;
+}
+
+// ---- worked examples and edge cases over a whole schema
+
+struct StepCase {
+    const char* name;
+    std::function<void(sim::FeatureSchema&)> model;
+    int infoCode;
+    // Expected instance counts: component entry name and key to count.
+    std::map<std::pair<std::wstring, std::wstring>, int> counts;
+};
+
+class PatternStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(PatternStep, GivesTheCounts) {
+    StepCase const& c = GetParam();
+    sim::FeatureSchema model;
+    c.model(model);
+    applyPatternCounts(c.infoCode, model.schema());
+    for (auto const& [where, count] : c.counts) {
+        auto record = model.record(where.first, where.second);
+        ASSERT_TRUE(record) << std::string(where.second.begin(), where.second.end());
+        EXPECT_EQ(record->instanceCount, count)
+            << std::string(where.second.begin(), where.second.end());
+    }
+}
+
+const std::wstring kBody = L"Body";
+
+StepCase one(const char* name, std::vector<Feature> features, std::map<std::wstring, int> counts,
+             int infoCode = 1) {
+    StepCase c{
+        name, [features](sim::FeatureSchema& m) { m.component(kBody, features); }, infoCode, {}};
+    for (auto const& [key, count] : counts)
+        c.counts[{kBody, key}] = count;
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamplesAndEdges, PatternStep,
+    ::testing::Values(
+        one("OnePatternSetsItsMaster",
+            {sim::hole(L"H1"), sim::pattern(L"P").master(L"H1").instances({6})}, {{L"H1", 6}}),
+        one("ASecondPatternAddsToACountAboveOne",
+            {sim::hole(L"H1"), sim::pattern(L"P").master(L"H1").instances({6}),
+             sim::pattern(L"Q").master(L"H1").instances({4})},
+            {{L"H1", 10}}),
+        one("NestedMasterPatternFirst",
+            {sim::hole(L"H1"), sim::pattern(L"P1").master(L"H1").instances({3}),
+             sim::pattern(L"P2").master(L"P1").instances({2})},
+            {{L"H1", 6}}),
+        one("NestedPatternsInTheOtherOrder",
+            {sim::hole(L"H1"), sim::pattern(L"P2").master(L"P1").instances({2}),
+             sim::pattern(L"P1").master(L"H1").instances({3})},
+            {{L"H1", 3}}),
+        one("InstanceInformationTwiceWithInfoCodeZero",
+            {sim::hole(L"H1"), sim::pattern(L"P").master(L"H1").group(
+                                   {{L"Pattern_Type", {sim::text(L"InstanceInformation")}},
+                                    {L"Pattern_Type", {sim::text(L"InstanceInformation")}}})},
+            {{L"H1", 3}}, 0),
+        one("CurrentBodyTakesThePatternsOwnCount",
+            {sim::hole(L"H1"), sim::pattern(L"P").currentBody().master(L"H1").instances({5})},
+            {{L"H1", 5}}),
+        one("MasterNamedByNoRecordChangesNothing",
+            {sim::hole(L"H1").count(4), sim::pattern(L"P").master(L"H9").instances({6})},
+            {{L"H1", 4}}),
+        one("NoCountWithInfoCodeOneGivesZeroToSmallCounts",
+            {sim::hole(L"H1"), sim::hole(L"H2").count(5),
+             sim::pattern(L"P").master(L"H1").master(L"H2")},
+            {{L"H1", 0}, {L"H2", 5}}),
+        one("NoCountWithInfoCodeZeroCountsOne",
+            {sim::hole(L"H1"), sim::pattern(L"P").master(L"H1")}, {{L"H1", 1}}, 0),
+        // A master that is not a pattern gives no nesting; its count is that of the record.
+        one("MasterOfAnotherKindIsAPlainMaster",
+            {sim::fillet(L"F1").count(0), sim::pattern(L"P").master(L"F1").instances({2, 3})},
+            {{L"F1", 5}}),
+        // CURRENT_BODY after "PatternMaster": P1 is collected, not evaluated again, yet the flag
+        // makes the update multiply: 3 x 2. And it holds for the later pattern P3: x 4.
+        one("CurrentBodyAfterTheMasterDoesNotRecurse",
+            {sim::hole(L"H1"), sim::pattern(L"P1").master(L"H1").instances({3}),
+             sim::pattern(L"P2").master(L"P1").currentBody().instances({2}),
+             sim::pattern(L"P3").master(L"H1").instances({4})},
+            {{L"H1", 24}}),
+        // Before the master, P1 is evaluated again: 3 x 3; P2 itself has no plain master.
+        one("CurrentBodyBeforeTheMasterRecurses",
+            {sim::hole(L"H1"), sim::pattern(L"P1").master(L"H1").instances({3}),
+             sim::pattern(L"P2").currentBody().master(L"P1").instances({2})},
+            {{L"H1", 9}}),
+        one("CountsWrapAroundAtTheLimits",
+            {sim::hole(L"H1").count(INT_MAX), sim::hole(L"H2").count(INT_MIN),
+             sim::pattern(L"P").master(L"H1").instances({INT_MAX, 2}),
+             sim::pattern(L"Q").currentBody().master(L"H2").instances({INT_MIN, INT_MIN})},
+            // H1: INT_MAX + (INT_MAX + 2) wraps to 0. Q: total INT_MIN + INT_MIN = 0, and H2's
+            // count is below 1, so it becomes 0.
+            {{L"H1", 0}, {L"H2", 0}}),
+        one("ProductsWrapAroundAtTheLimits",
+            {sim::hole(L"H1").count(INT_MAX), sim::pattern(L"P1").master(L"H1").instances({-1}),
+             sim::pattern(L"P2").master(L"P1").instances({INT_MAX})},
+            // P1: total -1 <= 0 becomes -1 again, H1 (above 1) becomes INT_MAX - 1. P2: INT_MAX
+            // x (INT_MAX - 1) = 2^62 - 3 x 2^31 + 2, which is -2^31 + 2 in 32 bits.
+            {{L"H1", INT_MIN + 2}})),
+    [](auto const& c) { return std::string(c.param.name); });
+
+TEST(PatternStep, FlagsCarryAcrossPatternsAndStartClearForTheNextComponent) {
+    sim::FeatureSchema model;
+    model.component(L"A", {sim::hole(L"H1"), sim::hole(L"H2").count(5),
+                           sim::pattern(L"P1").master(L"H1").instances({3}),
+                           sim::pattern(L"P2").master(L"P1").instances({2}),
+                           sim::pattern(L"P3").master(L"H2").instances({4})});
+    model.component(L"B",
+                    {sim::hole(L"H2").count(5), sim::pattern(L"P3").master(L"H2").instances({4})});
+    applyPatternCounts(1, model.schema());
+    // In A the nested flag of P2 still holds for P3: H2 becomes the total.
+    EXPECT_EQ(model.record(L"A", L"H2")->instanceCount, 4);
+    // In B it starts clear: 5 + 4.
+    EXPECT_EQ(model.record(L"B", L"H2")->instanceCount, 9);
+}
+
+TEST(PatternStep, MastersReceiveThePathsOfTheirPatternsInOrder) {
+    sim::FeatureSchema model;
+    model.component(kBody, {sim::hole(L"H1").path(L"own"),
+                            sim::pattern(L"P").master(L"H1").instances({2}).path(L"p1").path(L"p2"),
+                            sim::pattern(L"Q").master(L"H1").instances({3}).path(L"q")});
+    applyPatternCounts(1, model.schema());
+    auto h1 = model.record(kBody, L"H1");
+    EXPECT_EQ(pathNames(*h1), (std::vector<std::wstring>{L"own", L"p1", L"p2", L"q"}));
+    // Patterns keep their own paths.
+    EXPECT_EQ(pathNames(*model.record(kBody, L"P")), (std::vector<std::wstring>{L"p1", L"p2"}));
+}
+
+// The total of a nested pattern is multiplied by the count of the first master of its set
+// that the table holds, the set being in ascending order of UTF-16 code units.
+TEST(PatternStep, NestedTotalMultipliesByTheFirstHeldMasterInUtf16Order) {
+    // U+10400 is the pair D801 DC00 in UTF-16, before U+FF21, though its UTF-32 value is larger.
+    std::wstring const supplementary = L"\U00010400";
+    std::wstring const fullwidth = L"\uFF21";
+    sim::FeatureSchema model;
+    model.component(kBody,
+                    {sim::hole(fullwidth).count(7), sim::hole(supplementary).count(5),
+                     sim::pattern(L"P").master(L"Q").instances({2}),
+                     sim::pattern(L"Q").master(fullwidth).master(supplementary).master(L"0gone")});
+    bool currentBody = false;
+    bool nested = false;
+    FeatureTable const& table = model.schema()->components.front().features;
+    applyPattern(1, table, model.record(kBody, L"P"), currentBody, nested);
+    EXPECT_TRUE(nested);
+    EXPECT_FALSE(currentBody);
+    EXPECT_EQ(model.record(kBody, supplementary)->instanceCount, 10);
+    EXPECT_EQ(model.record(kBody, fullwidth)->instanceCount, 10);
+}
+
+TEST(PatternStep, HasPatternsReadsTheKindCount) {
+    EXPECT_FALSE(hasPatterns(nullptr));
+    auto features = std::make_shared<qrxsg::SCFeatures>();
+    EXPECT_FALSE(hasPatterns(features));
+    features->kindCounts[qrxsg::kHole] = 3;
+    EXPECT_FALSE(hasPatterns(features));
+    features->kindCounts[qrxsg::kPattern] = 0;
+    EXPECT_FALSE(hasPatterns(features));
+    features->kindCounts[qrxsg::kPattern] = -2;
+    EXPECT_TRUE(hasPatterns(features));
+    applyPatternCounts(0, nullptr);
+}
+
+// ---- the operations one by one
+
+struct CountCase {
+    const char* name;
+    std::vector<qrxsg::FeatureAttributes> groups;
+    int infoCode;
+    int expected;
+};
+
+class PatternInstanceCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(PatternInstanceCount, SumsTheGroups) {
+    auto pattern = std::make_shared<FeatureRecord>();
+    pattern->kind = qrxsg::kPattern;
+    pattern->attributeGroups = GetParam().groups;
+    EXPECT_EQ(patternInstanceCount(GetParam().infoCode, pattern), GetParam().expected);
+}
+
+qrxsg::FeatureAttribute patternType(std::vector<std::wstring> values) {
+    qrxsg::FeatureAttribute attribute{L"Pattern_Type", {}};
+    for (auto& v : values)
+        attribute.values.push_back(sim::text(v));
+    return attribute;
+}
+
+qrxsg::FeatureAttribute count(std::vector<qrxsg::FeatureValue> values) {
+    return {L"Count", std::move(values)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternInstanceCount,
+    ::testing::Values(
+        CountCase{"NoGroupsInfoCodeZero", {}, 0, 1}, CountCase{"NoGroupsInfoCodeOne", {}, 1, 0},
+        CountCase{"CountListSums", {{count({sim::ints({2, 3})})}}, 1, 5},
+        CountCase{"CountListsAcrossGroups",
+                  {{count({sim::ints({2}), sim::ints({3})})}, {count({sim::ints({4})})}},
+                  0,
+                  9},
+        CountCase{"ShortListAddsOnlyWhatItHolds", {{count({sim::ints(3, {2, 3})})}}, 1, 5},
+        CountCase{"ElementCountBelowTheElements", {{count({sim::ints(1, {2, 3})})}}, 1, 2},
+        CountCase{"NegativeElementCountAddsNothing", {{count({sim::ints(-1, {2, 3})})}}, 0, 1},
+        CountCase{"EmptyCountListIsNoCount", {{count({sim::ints({})})}}, 0, 1},
+        CountCase{"CountOfOtherKindsIsIgnored",
+                  {{count({sim::reals({4.0}), sim::text(L"4"), sim::texts({L"4"})})}},
+                  0,
+                  1},
+        CountCase{"LastTextDecidesInstanceInformation",
+                  {{patternType({L"Linear", L"InstanceInformation"})}},
+                  1,
+                  1},
+        CountCase{
+            "LastTextLinearCountsNone", {{patternType({L"InstanceInformation", L"Linear"})}}, 1, 0},
+        CountCase{"InstanceInformationBeforeTheFirstCount",
+                  {{patternType({L"InstanceInformation"}), count({sim::ints({4})})}},
+                  1,
+                  5},
+        CountCase{"InstanceInformationAfterACount",
+                  {{count({sim::ints({4})}), patternType({L"InstanceInformation"})}},
+                  1,
+                  4},
+        CountCase{
+            "InstanceInformationIsCaseSensitive", {{patternType({L"instanceinformation"})}}, 1, 0},
+        CountCase{"CountIsCaseSensitive", {{{L"count", {sim::ints({4})}}}}, 1, 0},
+        CountCase{"SumWrapsAround", {{count({sim::ints({INT_MAX, INT_MAX, 3})})}}, 1, 1}),
+    [](auto const& c) { return std::string(c.param.name); });
+
+struct UpdateCase {
+    const char* name;
+    int count;
+    bool currentBody;
+    bool nested;
+    int expected;
+};
+
+class UpdatePatternMasters : public ::testing::TestWithParam<UpdateCase> {};
+
+TEST_P(UpdatePatternMasters, WritesTheTotal) {
+    UpdateCase const& c = GetParam();
+    sim::FeatureSchema model;
+    model.component(kBody,
+                    {sim::hole(L"H1").count(c.count).path(L"own"), sim::pattern(L"P").path(L"p")});
+    FeatureTable const& table = model.schema()->components.front().features;
+    updatePatternMasters(model.record(kBody, L"P"), table, {L"H1", L"absent"}, 3, c.currentBody,
+                         c.nested);
+    auto h1 = model.record(kBody, L"H1");
+    EXPECT_EQ(h1->instanceCount, c.expected);
+    EXPECT_EQ(pathNames(*h1), (std::vector<std::wstring>{L"own", L"p"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdatePatternMasters,
+    ::testing::Values(UpdateCase{"CountOneBecomesTheTotal", 1, false, false, 3},
+                      UpdateCase{"CountBelowOneBecomesTheTotal", -4, false, false, 3},
+                      UpdateCase{"LargerCountAdds", 5, false, false, 8},
+                      UpdateCase{"CurrentBodyAloneAdds", 5, true, false, 8},
+                      UpdateCase{"NestedReplaces", 5, false, true, 3},
+                      UpdateCase{"NestedAndCurrentBodyMultiply", 5, true, true, 15}),
+    [](auto const& c) { return std::string(c.param.name); });
+
+TEST(CollectPatternMasters, GathersMastersUnderNestedPatterns) {
+    sim::FeatureSchema model;
+    model.component(kBody, {sim::hole(L"H1"), sim::hole(L"H2"),
+                            sim::pattern(L"P1").master(L"H1").master(L"gone"),
+                            sim::pattern(L"P2").master(L"P1").master(L"H2"),
+                            sim::pattern(L"P3").master(L"P2").master(L"P1")});
+    FeatureTable const& table = model.schema()->components.front().features;
+    PatternMasterSet masters{L"kept"};
+    collectPatternMasters(table, model.record(kBody, L"P3"), masters);
+    EXPECT_EQ(masters, (PatternMasterSet{L"H1", L"H2", L"gone", L"kept"}));
+    // Collecting changes no record.
+    EXPECT_EQ(model.record(kBody, L"H1")->instanceCount, 1);
+}
+
+// ---- cycles, lattices and depth
+
+struct CycleCase {
+    const char* name;
+    std::vector<Feature> features;
+    int h1;
+};
+
+class PatternCycles : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(PatternCycles, End) {
+    sim::FeatureSchema model;
+    model.component(kBody, GetParam().features);
+    applyPatternCounts(1, model.schema());
+    EXPECT_EQ(model.record(kBody, L"H1")->instanceCount, GetParam().h1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternCycles,
+    ::testing::Values(
+        // P is its own master: the inner reach is skipped, the total 3 x H1's count 1.
+        CycleCase{"SelfCycle",
+                  {sim::hole(L"H1"), sim::pattern(L"P").master(L"P").master(L"H1").instances({3})},
+                  3},
+        CycleCase{"SelfCycleCurrentBody",
+                  {sim::hole(L"H1"),
+                   sim::pattern(L"P").currentBody().master(L"P").master(L"H1").instances({3})},
+                  3},
+        // P: Q's masters lead back to P only, so {H1} and 2 x 1. Q: P's masters give {H1},
+        // 3 x 2.
+        CycleCase{"TwoPatternCycle",
+                  {sim::hole(L"H1"), sim::pattern(L"P").master(L"Q").master(L"H1").instances({2}),
+                   sim::pattern(L"Q").master(L"P").instances({3})},
+                  6},
+        // P: Q is evaluated and stops at P, H1 becomes 1 x 2. Q: P is evaluated, stops at Q,
+        // and multiplies H1 by its own 2.
+        CycleCase{"TwoPatternCycleCurrentBody",
+                  {sim::hole(L"H1"),
+                   sim::pattern(L"P").currentBody().master(L"Q").master(L"H1").instances({2}),
+                   sim::pattern(L"Q").master(L"P").instances({3})},
+                  4},
+        // Diamond: T reaches P0 through A and through B, and evaluates it once (81, where
+        // evaluating it on both roads would give 243).
+        CycleCase{"DiamondCurrentBodyEvaluatesTheSharedPatternOnce",
+                  {sim::hole(L"H1"), sim::pattern(L"P0").currentBody().master(L"H1").instances({3}),
+                   sim::pattern(L"A").master(L"P0").instances({3}),
+                   sim::pattern(L"B").master(L"P0").instances({3}),
+                   sim::pattern(L"T").master(L"A").master(L"B").instances({3})},
+                  81},
+        // Without CURRENT_BODY the diamond gives the counts of the plain recursion:
+        // P0 3, A 3 x 3, B 3 x 9, T (3 + 3) x 27.
+        CycleCase{"DiamondCollectsOnce",
+                  {sim::hole(L"H1"), sim::pattern(L"P0").master(L"H1").instances({3}),
+                   sim::pattern(L"A").master(L"P0").instances({3}),
+                   sim::pattern(L"B").master(L"P0").instances({3}),
+                   sim::pattern(L"T").master(L"A").master(L"B").instances({3})},
+                  162}),
+    [](auto const& c) { return std::string(c.param.name); });
+
+// Layers of two patterns, each naming both patterns of the layer below: 2^depth roads lead
+// from the top to the bottom pattern.
+std::vector<Feature> lattice(int depth, bool currentBody) {
+    std::vector<Feature> features{sim::hole(L"H1")};
+    Feature bottom = sim::pattern(L"L0");
+    if (currentBody)
+        bottom.currentBody();
+    features.push_back(bottom.master(L"H1").instances({3}));
+    std::vector<std::wstring> below{L"L0"};
+    for (int layer = 1; layer <= depth; ++layer) {
+        std::vector<std::wstring> here;
+        for (const wchar_t* side : {L"a", L"b"}) {
+            std::wstring key = L"L" + std::to_wstring(layer) + side;
+            Feature p = sim::pattern(key);
+            for (auto const& m : below)
+                p.master(m);
+            features.push_back(p.instances({1}));
+            here.push_back(key);
+        }
+        below = here;
+    }
+    return features;
+}
+
+TEST(PatternLattice, DeepLatticeStaysPolynomial) {
+    int const depth = 40;
+    for (bool currentBody : {false, true}) {
+        SCOPED_TRACE(currentBody ? "CURRENT_BODY" : "collected");
+        sim::FeatureSchema model;
+        model.component(kBody, lattice(depth, currentBody));
+        applyPatternCounts(1, model.schema());
+        // Bottom: H1 = 3. Collected: each pattern of layer 1 multiplies by its count 1 (one
+        // master pattern), each higher one by 2 (two master patterns). CURRENT_BODY: every
+        // later pattern evaluates L0 once more, x 3.
+        uint32_t expected = 3;
+        int const above = 2 * depth;
+        for (int i = 0; i < above; ++i)
+            expected *= currentBody ? 3u : (i < 2 ? 1u : 2u);
+        EXPECT_EQ(static_cast<uint32_t>(model.record(kBody, L"H1")->instanceCount), expected);
+    }
+}
+
+// H1, P0 naming H1, and P1 ... naming the pattern before them; `shared` adds a pattern at the
+// end that names P0 as well, so that the chain is no tree any more.
+sim::FeatureSchema chain(int depth, bool currentBody, bool shared) {
+    std::vector<Feature> features{sim::hole(L"H1").path(L"h")};
+    Feature first = sim::pattern(L"P0");
+    if (currentBody)
+        first.currentBody();
+    features.push_back(first.master(L"H1").instances({3}).path(L"p0"));
+    for (int i = 1; i < depth; ++i)
+        features.push_back(sim::pattern(L"P" + std::to_wstring(i))
+                               .master(L"P" + std::to_wstring(i - 1))
+                               .instances({1}));
+    if (shared)
+        features.push_back(sim::pattern(L"Z").master(L"P0").instances({1}));
+    sim::FeatureSchema model;
+    model.component(kBody, features);
+    return model;
+}
+
+class PatternChain : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PatternChain, TenThousandNestedPatternsFinish) {
+    bool const currentBody = GetParam();
+    int const depth = 10000;
+    sim::FeatureSchema model = chain(depth, currentBody, false);
+    applyPatternCounts(1, model.schema());
+    auto h1 = model.record(kBody, L"H1");
+    // Collected: every pattern multiplies 1 by H1's 3. CURRENT_BODY: every later pattern
+    // evaluates P0 once more, multiplies H1 by 3 and gives it P0's path.
+    uint32_t expected = 3;
+    if (currentBody)
+        for (int i = 1; i < depth; ++i)
+            expected *= 3u;
+    EXPECT_EQ(static_cast<uint32_t>(h1->instanceCount), expected);
+    EXPECT_EQ(h1->paths.size(), currentBody ? size_t(depth) + 1 : 2u);
+}
+
+// The shared bottom makes every evaluation walk the chain below it, pattern by pattern.
+TEST_P(PatternChain, SharedBottomGivesTheCountsOfTheChain) {
+    bool const currentBody = GetParam();
+    int const depth = 2000;
+    sim::FeatureSchema plain = chain(depth, currentBody, false);
+    sim::FeatureSchema shared = chain(depth, currentBody, true);
+    applyPatternCounts(1, plain.schema());
+    applyPatternCounts(1, shared.schema());
+    auto h1 = plain.record(kBody, L"H1");
+    auto h1Shared = shared.record(kBody, L"H1");
+    // Z comes last: collected, it multiplies 1 by H1; with CURRENT_BODY it evaluates P0 once
+    // more.
+    EXPECT_EQ(h1Shared->instanceCount,
+              currentBody ? static_cast<int>(static_cast<uint32_t>(h1->instanceCount) * 3u)
+                          : h1->instanceCount);
+    EXPECT_EQ(h1Shared->paths.size(), h1->paths.size() + (currentBody ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PatternChain, ::testing::Bool(),
+                         [](auto const& c) { return c.param ? "CurrentBody" : "Collected"; });
+
+}  // namespace
