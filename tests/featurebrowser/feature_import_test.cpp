@@ -26,6 +26,17 @@ std::shared_ptr<qrxsg::SCFeatures> featureSchema(qrx::IDocument const& document)
         document.getSchema(qrxsg::SCFeatures::kNumber));
 }
 
+// The record of the first component's feature of that key.
+std::shared_ptr<qrxsg::FeatureRecord> feature(qrx::IDocument const& document,
+                                              std::wstring const& key) {
+    auto features = featureSchema(document);
+    if (!features || features->components.empty())
+        return nullptr;
+    auto const& table = features->components.front().features;
+    auto it = table.find(key);
+    return it == table.end() ? nullptr : it->second;
+}
+
 class FeatureImport : public ::testing::Test {
   protected:
     // Opens the description as the plug-in's document, with the host application attached.
@@ -322,9 +333,57 @@ TEST_F(FeatureImport, WithoutApplicationOrViewTheImportSucceedsSilently) {
         EXPECT_EQ(plugin.importFeatures(), 0);
         EXPECT_TRUE(plugin.featuresImported);
         EXPECT_TRUE(application.view()->hints().empty());
-        EXPECT_NE(featureSchema(*document), nullptr);
+        ASSERT_NE(feature(*document, L"Hole.3"), nullptr);
+        EXPECT_EQ(feature(*document, L"Hole.3")->instanceCount, 1);  // no pattern step
         application.setView(application.view());
     }
+}
+
+TEST_F(FeatureImport, PatternsAreAppliedAfterHint57) {
+    open(testfiles::samplePath("bracket.json"));
+    std::vector<int> countsAtHint;
+    application.view()->onHint = [&](qrx::IHint&) {
+        countsAtHint.push_back(feature(*document, L"Hole.3")->instanceCount);
+    };
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    EXPECT_EQ(countsAtHint, std::vector<int>{1});
+    // A row of 4, and a second row nested on it: 2 x 4.
+    auto tapped = feature(*document, L"Hole.3");
+    EXPECT_EQ(tapped->instanceCount, 8);
+    EXPECT_EQ(tapped->paths.size(), 1u + 3u + 4u);  // its own, then each pattern's
+    EXPECT_EQ(feature(*document, L"Hole.4")->instanceCount, 6);
+
+    // A second import starts again from the description's counts.
+    countsAtHint.clear();
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    EXPECT_EQ(countsAtHint, std::vector<int>{1});
+    EXPECT_EQ(feature(*document, L"Hole.3")->instanceCount, 8);
+}
+
+TEST_F(FeatureImport, ThePatternStepGetsTheFileInformationCode) {
+    // A pattern whose groups give no count: one instance with code 0, none otherwise.
+    auto description = [](int infoCode) {
+        return R"({"format": 1, "infoCode": )" + std::to_string(infoCode) +
+               R"(, "components": [{"name": "Plate", "features": [
+                   {"key": "Hole.1", "id": 1, "kind": "hole", "name": "Hole"},
+                   {"key": "Pattern.1", "id": 2, "kind": "pattern", "name": "Row",
+                    "attributes": [{"name": "PatternMaster", "values": [{"text": "Hole.1"}]}],
+                    "attributeGroups": [[{"name": "Pattern_Type", "values": [{"text": "Linear"}]}]]}
+                   ]}]})";
+    };
+    openDescription(description(1));
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    EXPECT_EQ(feature(*document, L"Hole.1")->instanceCount, 0);
+
+    openDescription(description(0));
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    EXPECT_EQ(feature(*document, L"Hole.1")->instanceCount, 1);
+
+    // Without file information the code is that of a fresh one, 0.
+    openDescription(description(1));
+    document->setSchema(qrxsg::SCInfo::kNumber, nullptr);
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    EXPECT_EQ(feature(*document, L"Hole.1")->instanceCount, 1);
 }
 
 TEST_F(FeatureImport, AFailingPopulateChangesNothing) {

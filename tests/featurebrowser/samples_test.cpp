@@ -23,6 +23,8 @@ struct Sample {
     bool drawing;        // the host takes the file as a 2D drawing
     std::vector<std::wstring> components;
     size_t features;
+    // Instance counts after the import, by feature id: the pattern step has run.
+    std::vector<std::pair<int, int>> counts;
 };
 
 class Samples : public ::testing::TestWithParam<Sample> {};
@@ -54,12 +56,26 @@ TEST_P(Samples, LoadsAndImports) {
     EXPECT_EQ(names, s.components);
     EXPECT_EQ(features->featuresById.size(), s.features);
     ASSERT_EQ(application.view()->hints().size(), 1u);
+    for (auto const& [id, count] : s.counts) {
+        SCOPED_TRACE("feature " + std::to_string(id));
+        auto it = features->featuresById.find(id);
+        ASSERT_NE(it, features->featuresById.end());
+        EXPECT_EQ(it->second->instanceCount, count);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bundled, Samples,
     ::testing::Values(
-        Sample{"bracket.json", "Bracket", 1, 0, true, false, {L"Bracket"}, 17},
+        Sample{"bracket.json",
+               "Bracket",
+               1,
+               0,
+               true,
+               false,
+               {L"Bracket"},
+               17,
+               {{6, 1}, {7, 1}, {8, 8}, {9, 6}, {10, 1}}},
         Sample{"gearbox_assembly.json",
                "Assembly",
                3,
@@ -67,11 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                false,
                {L"Cover", L"Bolt M6x20", L"Bolt M6x20"},
-               10},
-        Sample{"bracket_drawing.dwg", "DrawingDWG", 25, 0, false, true, {L"Sheet 1"}, 0},
-        Sample{"gasket_drawing.dxf", "DrawingDXF", 26, 0, false, true, {L"Gasket outline"}, 0},
-        Sample{"cover_mesh.json", "Mesh", 12, 0, false, false, {L"Cover"}, 0},
-        Sample{"bracket_step.json", "Neutral", 13, 0, false, false, {L"Bracket"}, 0}),
+               10,
+               {{102, 4}, {201, 1}, {301, 1}}},
+        Sample{"bracket_drawing.dwg", "DrawingDWG", 25, 0, false, true, {L"Sheet 1"}, 0, {}},
+        Sample{"gasket_drawing.dxf", "DrawingDXF", 26, 0, false, true, {L"Gasket outline"}, 0, {}},
+        Sample{"cover_mesh.json", "Mesh", 12, 0, false, false, {L"Cover"}, 0, {}},
+        Sample{"bracket_step.json", "Neutral", 13, 0, false, false, {L"Bracket"}, 0, {}}),
     [](auto const& p) { return std::string(p.param.test); });
 
 }  // namespace
