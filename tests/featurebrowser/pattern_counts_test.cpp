@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <map>
 #include <string>
 #include <vector>
@@ -456,5 +458,161 @@ TEST_P(PatternChain, SharedBottomGivesTheCountsOfTheChain) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PatternChain, ::testing::Bool(),
                          [](auto const& c) { return c.param ? "CurrentBody" : "Collected"; });
+
+// ---- against the plain recursion
+
+// The step as the plain recursion, without any guard: right for models in which no pattern is
+// reached twice within one top-level evaluation.
+class PlainRecursion {
+  public:
+    PlainRecursion(int infoCode, FeatureTable const& table) : infoCode_(infoCode), table_(table) {}
+
+    void run(bool& currentBody, bool& nested) {
+        for (auto const& entry : table_)
+            if (entry.second->kind == qrxsg::kPattern)
+                applyPattern(entry.second, currentBody, nested);
+    }
+
+  private:
+    std::shared_ptr<FeatureRecord> pattern(std::wstring const& key) const {
+        auto found = table_.find(key);
+        return found != table_.end() && found->second->kind == qrxsg::kPattern ? found->second
+                                                                               : nullptr;
+    }
+
+    void applyPattern(std::shared_ptr<FeatureRecord> const& p, bool& currentBody, bool& nested) {
+        PatternMasterSet masters;
+        int total = 0;
+        for (auto const& attribute : p->attributes) {
+            for (auto const& value : attribute.values) {
+                auto const* k = std::get_if<std::wstring>(&value);
+                if (k == nullptr)
+                    continue;
+                if (attribute.name == L"PatternMasterType" && *k == L"CURRENT_BODY")
+                    currentBody = true;
+                if (attribute.name != L"PatternMaster")
+                    continue;
+                if (auto m = pattern(*k)) {
+                    nested = true;
+                    if (currentBody) {
+                        applyPattern(m, currentBody, nested);
+                    } else {
+                        collect(m, masters);
+                        int const c = patternInstanceCount(infoCode_, p);
+                        if (c > 0)
+                            total = static_cast<int>(uint32_t(total) + uint32_t(c));
+                    }
+                } else {
+                    masters.insert(*k);
+                }
+            }
+        }
+        if (currentBody || total <= 0 || masters.empty()) {
+            total = patternInstanceCount(infoCode_, p);
+        } else {
+            for (auto const& k : masters) {
+                auto found = table_.find(k);
+                if (found != table_.end()) {
+                    total =
+                        static_cast<int>(uint32_t(total) * uint32_t(found->second->instanceCount));
+                    break;
+                }
+            }
+        }
+        updatePatternMasters(p, table_, masters, total, currentBody, nested);
+    }
+
+    void collect(std::shared_ptr<FeatureRecord> const& m, PatternMasterSet& masters) {
+        for (auto const& attribute : m->attributes)
+            if (attribute.name == L"PatternMaster")
+                for (auto const& value : attribute.values)
+                    if (auto const* k = std::get_if<std::wstring>(&value)) {
+                        if (auto inner = pattern(*k))
+                            collect(inner, masters);
+                        else
+                            masters.insert(*k);
+                    }
+    }
+
+    int infoCode_;
+    FeatureTable const& table_;
+};
+
+// A random component: holes, and patterns that name holes, keys of no record and earlier
+// patterns. As a forest (each pattern named by one other at most) it may use "CURRENT_BODY";
+// with shared nested patterns it does not, as collecting them twice changes nothing.
+std::vector<Feature> randomComponent(std::mt19937& random, bool forest) {
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<Feature> features;
+    for (int h = 0; h < 8; ++h)
+        features.push_back(sim::hole(L"H" + std::to_wstring(h)).count(pick(4) - 1).path(L"h"));
+    int const patterns = 3 + pick(20);
+    std::vector<int> unnamed;
+    for (int j = 0; j < patterns; ++j) {
+        Feature p = sim::pattern(L"P" + std::to_wstring(j));
+        bool const currentBody = forest && pick(6) == 0;
+        bool const bodyFirst = pick(2) == 0;
+        if (currentBody && bodyFirst)
+            p.currentBody();
+        int const masters = pick(4);
+        for (int m = 0; m < masters; ++m) {
+            int const what = pick(6);
+            if (what < 2 && j > 0) {
+                if (!forest) {
+                    p.master(L"P" + std::to_wstring(pick(j)));
+                } else if (!unnamed.empty()) {
+                    size_t const i = static_cast<size_t>(pick(static_cast<int>(unnamed.size())));
+                    p.master(L"P" + std::to_wstring(unnamed[i]));
+                    unnamed.erase(unnamed.begin() + static_cast<long>(i));
+                }
+            } else if (what == 2) {
+                p.master(L"X" + std::to_wstring(pick(3)));
+            } else {
+                p.master(L"H" + std::to_wstring(pick(8)));
+            }
+        }
+        if (currentBody && !bodyFirst)
+            p.currentBody();
+        if (pick(4) != 0)
+            p.instances({pick(5) - 1, pick(3)});
+        if (pick(3) == 0)
+            p.group({{L"Pattern_Type", {sim::text(L"InstanceInformation")}}});
+        features.push_back(p.path(L"p" + std::to_wstring(j)));
+        unnamed.push_back(j);
+    }
+    std::shuffle(features.begin(), features.end(), random);
+    return features;
+}
+
+class AgainstPlainRecursion : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
+    bool const forest = GetParam();
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::vector<Feature> features = randomComponent(random, forest);
+        int const infoCode = static_cast<int>(seed % 2);
+        sim::FeatureSchema step;
+        step.component(kBody, features);
+        sim::FeatureSchema plain;
+        plain.component(kBody, features);
+        applyPatternCounts(infoCode, step.schema());
+        bool currentBody = false;
+        bool nested = false;
+        PlainRecursion(infoCode, plain.schema()->components.front().features)
+            .run(currentBody, nested);
+        for (auto const& f : features) {
+            auto a = step.record(kBody, f.key());
+            auto b = plain.record(kBody, f.key());
+            ASSERT_EQ(a->instanceCount, b->instanceCount);
+            ASSERT_EQ(pathNames(*a), pathNames(*b));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, AgainstPlainRecursion, ::testing::Bool(), [](auto const& c) {
+    return c.param ? "Forests" : "SharedWithoutCurrentBody";
+});
 
 }  // namespace

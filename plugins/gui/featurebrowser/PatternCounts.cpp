@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -94,24 +95,47 @@ void updateMaster(FeatureRecord& master, FeatureRecord const& pattern, int total
 // A pattern whose nested patterns form a tree (each of them named by exactly one pattern of
 // the component, no cycle) is reached in its subtree only through its own masters. So what an
 // evaluation or a collection does below it is the same every time, whatever was visited
-// before: the subtree's updates, in order, are kept once as a list (`Trail`) and replayed,
-// which keeps a long chain of patterns linear.
+// before: the subtree's updates, in order, are kept once as a list (its trail) and replayed,
+// which keeps a long chain of patterns linear. Patterns that share masters are walked one by
+// one; the work of one top-level evaluation is then at most that of all the component's
+// pattern masters.
 class PatternGraph {
   public:
     PatternGraph(int infoCode, FeatureTable const& table) : infoCode_(infoCode), table_(table) {
-        for (auto const& entry : table)
-            if (entry.second && entry.second->kind == qrxsg::kPattern)
-                nodeFor(entry.second.get());
+        // One node per pattern record, though a record may stand under several keys.
+        nodeOfEntry_.assign(table.size(), 0);
+        plainOfEntry_.assign(table.size(), 0);
+        for (auto it = table.begin(); it != table.end(); ++it)
+            if (it->second && it->second->kind == qrxsg::kPattern)
+                patterns_.push_back({it->second.get(), static_cast<uint32_t>(it - table.begin())});
+        std::sort(patterns_.begin(), patterns_.end(), [](auto const& a, auto const& b) {
+            return std::less<FeatureRecord*>()(a.first, b.first);
+        });
+        for (size_t i = 0; i < patterns_.size(); ++i) {
+            if (i == 0 || patterns_[i].first != patterns_[i - 1].first)
+                nodes_.push_back(Node{patterns_[i].first});
+            nodeOfEntry_[patterns_[i].second] = static_cast<uint32_t>(nodes_.size() - 1);
+            patterns_[i].second = static_cast<uint32_t>(nodes_.size() - 1);
+        }
         for (uint32_t index = 0; index < nodes_.size(); ++index)
             compile(index);
     }
 
-    // The node of a pattern record, compiled when it is new.
+    // The node of a pattern record; a record outside the table gets one of its own.
     uint32_t node(FeatureRecord* pattern) {
-        uint32_t const index = nodeFor(pattern);
-        if (!nodes_[index].compiled)
-            compile(index);
-        return index;
+        auto found = std::lower_bound(patterns_.begin(), patterns_.end(), pattern,
+                                      [](auto const& entry, FeatureRecord* record) {
+                                          return std::less<FeatureRecord*>()(entry.first, record);
+                                      });
+        if (found != patterns_.end() && found->first == pattern)
+            return found->second;
+        for (uint32_t index : outside_)
+            if (nodes_[index].record == pattern)
+                return index;
+        nodes_.push_back(Node{pattern});
+        outside_.push_back(static_cast<uint32_t>(nodes_.size() - 1));
+        compile(outside_.back());
+        return outside_.back();
     }
 
     // One top-level evaluation of a pattern (applyPattern).
@@ -124,8 +148,8 @@ class PatternGraph {
         ranks_.clear();
         bool absent = false;
         int total = 0;
-        for (size_t i = 0; i < nodes_[top].ops.size(); ++i) {
-            Op const op = nodes_[top].ops[i];
+        for (size_t i = 0; i < opsOf(top).size(); ++i) {
+            Op const op = opsOf(top)[i];
             switch (op.kind) {
                 case OpKind::CurrentBody:
                     currentBody = true;
@@ -154,7 +178,7 @@ class PatternGraph {
             total = instances(top);
         else if (!ranks_.empty())
             total = wrappingMultiply(total, masterAt(ranks_.front()).instanceCount);
-        update(top, ranks_, total, currentBody, nested);
+        update(top, ranks_.data(), ranks_.data() + ranks_.size(), total, currentBody, nested);
     }
 
     // collectPatternMasters on its own: one collection from the pattern, keys included that
@@ -183,9 +207,10 @@ class PatternGraph {
     static constexpr int32_t kNoTrail = -1;
     struct Node {
         FeatureRecord* record;
-        std::vector<Op> ops;
-        std::vector<uint32_t> directRanks;  // its own masters that are not patterns, sorted
-        bool compiled = false;
+        uint32_t opBegin = 0;  // its ops in `ops_`
+        uint32_t opEnd = 0;
+        uint32_t rankBegin = 0;  // its own masters that are not patterns, sorted, in `directRanks_`
+        uint32_t rankEnd = 0;
         bool countKnown = false;
         int count = 0;
         bool tree = false;         // its nested patterns form a tree
@@ -207,20 +232,30 @@ class PatternGraph {
         uint32_t index;
         size_t pos;
     };
+    template <typename T>
+    struct View {
+        T const* first;
+        T const* last;
+        T const* begin() const { return first; }
+        T const* end() const { return last; }
+        size_t size() const { return static_cast<size_t>(last - first); }
+        bool empty() const { return first == last; }
+        T const& operator[](size_t i) const { return first[i]; }
+    };
 
-    uint32_t nodeFor(FeatureRecord* pattern) {
-        auto [it, inserted] = nodeIndex_.emplace(pattern, static_cast<uint32_t>(nodes_.size()));
-        if (inserted) {
-            nodes_.push_back(Node{pattern, {}, {}});
-            prepared_ = false;
-        }
-        return it->second;
+    View<Op> opsOf(uint32_t index) const {
+        Node const& n = nodes_[index];
+        return {ops_.data() + n.opBegin, ops_.data() + n.opEnd};
+    }
+    View<uint32_t> directRanksOf(uint32_t index) const {
+        Node const& n = nodes_[index];
+        return {directRanks_.data() + n.rankBegin, directRanks_.data() + n.rankEnd};
     }
 
     void compile(uint32_t index) {
-        nodes_[index].compiled = true;
         prepared_ = false;
-        std::vector<Op> ops;
+        auto& ops = ops_;
+        nodes_[index].opBegin = static_cast<uint32_t>(ops.size());
         for (FeatureAttribute const& attribute : nodes_[index].record->attributes) {
             bool const masterType = attribute.name == kMasterTypeName;
             bool const master = !masterType && attribute.name == kMasterName;
@@ -240,20 +275,23 @@ class PatternGraph {
                     absentKeys_.push_back(text);
                     ops.push_back({OpKind::Absent, static_cast<uint32_t>(absentKeys_.size() - 1)});
                 } else if (found->second->kind == qrxsg::kPattern) {
-                    ops.push_back({OpKind::Pattern, nodeFor(found->second.get())});
+                    ops.push_back({OpKind::Pattern, nodeOfEntry_[found - table_.begin()]});
                 } else {
-                    ops.push_back({OpKind::Plain, plainIndex(found->first, found->second.get())});
+                    ops.push_back({OpKind::Plain, plainIndex(found - table_.begin())});
                 }
             }
         }
-        nodes_[index].ops = std::move(ops);
+        nodes_[index].opEnd = static_cast<uint32_t>(ops.size());
     }
 
-    uint32_t plainIndex(std::wstring const& key, FeatureRecord* record) {
-        auto [it, inserted] = plainIndex_.emplace(&key, static_cast<uint32_t>(plain_.size()));
-        if (inserted)
-            plain_.push_back({&key, record});
-        return it->second;
+    uint32_t plainIndex(size_t entry) {
+        // Held one above the index, so that 0 is none.
+        if (plainOfEntry_[entry] == 0) {
+            auto const& e = *(table_.begin() + static_cast<std::ptrdiff_t>(entry));
+            plain_.push_back({&e.first, e.second.get()});
+            plainOfEntry_[entry] = static_cast<uint32_t>(plain_.size());
+        }
+        return plainOfEntry_[entry] - 1;
     }
 
     // Ranks the plain masters by key, so that a master set is a sorted list of ranks, and
@@ -261,12 +299,6 @@ class PatternGraph {
     void prepare() {
         if (prepared_)
             return;
-        prepared_ = true;
-        // Nodes named as masters but not compiled yet (a pattern outside the table named by
-        // one inside cannot occur; this covers a pattern handed in from outside).
-        for (uint32_t index = 0; index < nodes_.size(); ++index)
-            if (!nodes_[index].compiled)
-                compile(index);
         prepared_ = true;
 
         byRank_.resize(plain_.size());
@@ -278,12 +310,17 @@ class PatternGraph {
         rankOf_.resize(plain_.size());
         for (uint32_t r = 0; r < byRank_.size(); ++r)
             rankOf_[byRank_[r]] = r;
-        for (Node& n : nodes_) {
-            n.directRanks.clear();
-            for (Op const& op : n.ops)
+        directRanks_.clear();
+        std::vector<uint32_t> own;
+        for (uint32_t index = 0; index < nodes_.size(); ++index) {
+            own.clear();
+            for (Op const& op : opsOf(index))
                 if (op.kind == OpKind::Plain)
-                    n.directRanks.push_back(rankOf_[op.index]);
-            sortUnique(n.directRanks);
+                    own.push_back(rankOf_[op.index]);
+            sortUnique(own);
+            nodes_[index].rankBegin = static_cast<uint32_t>(directRanks_.size());
+            directRanks_.insert(directRanks_.end(), own.begin(), own.end());
+            nodes_[index].rankEnd = static_cast<uint32_t>(directRanks_.size());
         }
         findTrees();
     }
@@ -296,9 +333,9 @@ class PatternGraph {
         // reach finds it visited.
         std::vector<uint32_t> namedBy(n, 0);
         std::vector<uint32_t> children;
-        for (Node const& node : nodes_) {
+        for (uint32_t index = 0; index < n; ++index) {
             children.clear();
-            for (Op const& op : node.ops)
+            for (Op const& op : opsOf(index))
                 if (op.kind == OpKind::Pattern)
                     children.push_back(op.index);
             sortUnique(children);
@@ -323,8 +360,8 @@ class PatternGraph {
             while (!frames_.empty()) {
                 Frame& frame = frames_.back();
                 Node& node = nodes_[frame.index];
-                if (frame.pos < node.ops.size()) {
-                    Op const op = node.ops[frame.pos++];
+                if (frame.pos < opsOf(frame.index).size()) {
+                    Op const op = opsOf(frame.index)[frame.pos++];
                     if (op.kind == OpKind::Absent)
                         node.absentBelow = true;
                     if (op.kind != OpKind::Pattern)
@@ -359,7 +396,7 @@ class PatternGraph {
     // A trail of one other trail is that trail.
     void makeTrail(uint32_t index) {
         std::vector<Step> steps;
-        for (Op const& op : nodes_[index].ops) {
+        for (Op const& op : opsOf(index)) {
             if (op.kind != OpKind::Pattern || nodes_[op.index].trail == kNoTrail)
                 continue;
             // A master named again was evaluated at its first mention. Every node makes its
@@ -369,7 +406,7 @@ class PatternGraph {
             trailMark_[op.index] = index + 1;
             steps.push_back({true, static_cast<uint32_t>(nodes_[op.index].trail)});
         }
-        if (!nodes_[index].directRanks.empty())
+        if (!directRanksOf(index).empty())
             steps.push_back({false, index});
         if (steps.empty())
             return;
@@ -433,7 +470,7 @@ class PatternGraph {
         while (!pending_.empty()) {
             uint32_t const index = pending_.back();
             pending_.pop_back();
-            for (Op const& op : nodes_[index].ops) {
+            for (Op const& op : opsOf(index)) {
                 if (op.kind == OpKind::Pattern) {
                     enterCollect(op.index, ranks, absentIds, absent);
                 } else if (op.kind == OpKind::Plain) {
@@ -459,8 +496,8 @@ class PatternGraph {
         if (node.tree && absentIds == nullptr) {
             absent = absent || node.absentBelow;
             walkTrail(node.trail, [&](uint32_t n) {
-                ranks.insert(ranks.end(), nodes_[n].directRanks.begin(),
-                             nodes_[n].directRanks.end());
+                View<uint32_t> const own = directRanksOf(n);
+                ranks.insert(ranks.end(), own.begin(), own.end());
             });
         } else {
             pending_.push_back(index);
@@ -475,9 +512,8 @@ class PatternGraph {
         enterNested(start, currentBody, nested);
         while (!frames_.empty()) {
             Frame& frame = frames_.back();
-            Node& node = nodes_[frame.index];
-            if (frame.pos < node.ops.size()) {
-                Op const op = node.ops[frame.pos++];
+            if (frame.pos < opsOf(frame.index).size()) {
+                Op const op = opsOf(frame.index)[frame.pos++];
                 if (op.kind == OpKind::CurrentBody) {
                     currentBody = true;
                 } else if (op.kind == OpKind::Pattern) {
@@ -488,7 +524,7 @@ class PatternGraph {
             }
             uint32_t const index = frame.index;
             frames_.pop_back();
-            update(index, nodes_[index].directRanks, instances(index), currentBody, nested);
+            update(index, instances(index), currentBody, nested);
         }
     }
 
@@ -500,27 +536,36 @@ class PatternGraph {
             return;
         node.evaluated = epoch_;
         if (node.tree) {
-            walkTrail(node.trail, [&](uint32_t n) {
-                update(n, nodes_[n].directRanks, instances(n), currentBody, nested);
-            });
+            walkTrail(node.trail,
+                      [&](uint32_t n) { update(n, instances(n), currentBody, nested); });
         } else {
             frames_.push_back({index, 0});
         }
     }
 
-    void update(uint32_t index, std::vector<uint32_t> const& ranks, int total, bool currentBody,
-                bool nested) {
+    // The update of a pattern's own masters.
+    void update(uint32_t index, int total, bool currentBody, bool nested) {
+        View<uint32_t> const own = directRanksOf(index);
+        update(index, own.begin(), own.end(), total, currentBody, nested);
+    }
+
+    void update(uint32_t index, uint32_t const* first, uint32_t const* last, int total,
+                bool currentBody, bool nested) {
         FeatureRecord const& pattern = *nodes_[index].record;
-        for (uint32_t rank : ranks)
-            updateMaster(masterAt(rank), pattern, total, currentBody, nested);
+        for (uint32_t const* rank = first; rank != last; ++rank)
+            updateMaster(masterAt(*rank), pattern, total, currentBody, nested);
     }
 
     int infoCode_;
     FeatureTable const& table_;
     std::vector<Node> nodes_;
-    std::unordered_map<FeatureRecord*, uint32_t> nodeIndex_;
+    std::vector<Op> ops_;
+    std::vector<uint32_t> directRanks_;
+    std::vector<std::pair<FeatureRecord*, uint32_t>> patterns_;  // by record: its node
+    std::vector<uint32_t> outside_;       // nodes of patterns handed in from outside the table
+    std::vector<uint32_t> nodeOfEntry_;   // table entry to its node, for patterns
+    std::vector<uint32_t> plainOfEntry_;  // table entry to its plain index + 1, or 0
     std::vector<PlainMaster> plain_;
-    std::unordered_map<std::wstring const*, uint32_t> plainIndex_;
     std::vector<uint32_t> byRank_;  // plain indices in key order
     std::vector<uint32_t> rankOf_;  // plain index to its rank
     std::vector<std::wstring const*> absentKeys_;

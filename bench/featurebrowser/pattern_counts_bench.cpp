@@ -1,0 +1,133 @@
+// The pattern step on N and on 2N patterns (by default N = 20,000; --patterns=N), with the
+// ratio of the times: the step should grow linearly. Two shapes: components of ten patterns
+// each (plain, nested two levels deep, several masters, "CURRENT_BODY" in every fourth
+// component), and all patterns in one component, in short chains.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <sim/features.h>
+
+#include "PatternCounts.h"
+#include "bench_support.h"
+
+namespace {
+
+using sim::Feature;
+
+std::wstring key(const wchar_t* prefix, long i) {
+    return prefix + std::to_wstring(i);
+}
+
+// Ten patterns over forty holes.
+std::vector<Feature> spreadComponent(long c) {
+    std::vector<Feature> features;
+    for (long h = 0; h < 40; ++h)
+        features.push_back(sim::hole(key(L"H", h)));
+    Feature p0 = sim::pattern(L"P0");
+    if (c % 4 == 0)
+        p0.currentBody();
+    features.push_back(p0.master(L"H0").master(L"H1").instances({4}).path(L"p0"));
+    features.push_back(sim::pattern(L"P1").master(L"H2").instances({3, 2}).path(L"p1"));
+    features.push_back(sim::pattern(L"P2").master(L"P0").instances({2}).path(L"p2"));
+    features.push_back(sim::pattern(L"P3").master(L"P2").instances({2}).path(L"p3"));
+    features.push_back(sim::pattern(L"P4").master(L"H3").master(L"gone").path(L"p4").group(
+        {{L"Pattern_Type", {sim::text(L"InstanceInformation")}}}));
+    features.push_back(
+        sim::pattern(L"P5").master(L"H4").master(L"H5").master(L"H6").instances({6}).path(L"p5"));
+    features.push_back(sim::pattern(L"P6").master(L"P1").master(L"P5").instances({5}).path(L"p6"));
+    for (long j = 7; j < 10; ++j)
+        features.push_back(sim::pattern(key(L"P", j))
+                               .master(key(L"H", 4 * j))
+                               .master(key(L"H", 4 * j + 1))
+                               .instances({static_cast<int>(j)})
+                               .path(L"p"));
+    return features;
+}
+
+// Patterns in chains of three, each with a hole of its own.
+std::vector<Feature> oneComponent(long patterns) {
+    std::vector<Feature> features;
+    for (long j = 0; j < patterns; ++j)
+        features.push_back(sim::hole(key(L"H", j)));
+    for (long j = 0; j < patterns; ++j) {
+        Feature p = sim::pattern(key(L"P", j));
+        if (j == 0)
+            p.currentBody();
+        p.master(key(L"H", j));
+        if (j % 3 != 0)
+            p.master(key(L"P", j - 1));
+        features.push_back(p.instances({2}).path(L"p"));
+    }
+    return features;
+}
+
+struct Saved {
+    qrxsg::FeatureRecord* record;
+    int count;
+    size_t paths;
+};
+
+struct PatternModel {
+    std::shared_ptr<qrxsg::SCFeatures> features;
+    std::vector<Saved> saved;
+    long patterns = 0;
+};
+
+PatternModel makeModel(bool spread, long patterns) {
+    sim::FeatureSchema schema;
+    if (spread) {
+        for (long c = 0; c < patterns / 10; ++c)
+            schema.component(key(L"Component ", c), spreadComponent(c));
+    } else {
+        schema.component(L"Component", oneComponent(patterns));
+    }
+    PatternModel m{schema.schema(), {}, spread ? patterns / 10 * 10 : patterns};
+    for (auto const& component : m.features->components)
+        for (auto const& entry : component.features)
+            m.saved.push_back(
+                {entry.second.get(), entry.second->instanceCount, entry.second->paths.size()});
+    return m;
+}
+
+// The step changes the records in place: each run starts from the counts and paths made.
+void restore(PatternModel& m) {
+    for (Saved const& s : m.saved) {
+        s.record->instanceCount = s.count;
+        s.record->paths.resize(s.paths);
+    }
+}
+
+void patternStep(benchmark::State& state, bool spread, long patterns) {
+    PatternModel m = makeModel(spread, patterns);
+    for (auto _ : state) {
+        applyPatternCounts(0, m.features);
+        state.PauseTiming();
+        restore(m);
+        state.ResumeTiming();
+    }
+    state.counters["per_pattern"] = benchmark::Counter(
+        static_cast<double>(m.patterns),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long const n = takeSizeArgument(argc, argv, "patterns", 20000);
+    for (bool spread : {true, false}) {
+        std::string const shape = spread ? "spread" : "one_component";
+        for (long size : {n, 2 * n})
+            benchmark::RegisterBenchmark(
+                (shape + (size == n ? "_N" : "_2N")).c_str(),
+                [spread, size](benchmark::State& state) { patternStep(state, spread, size); })
+                ->Unit(benchmark::kMillisecond);
+    }
+    return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
+        reporter.printRatio("spread_2N", "spread_N", "linear: 2");
+        reporter.printRatio("one_component_2N", "one_component_N", "linear: 2");
+    });
+}
