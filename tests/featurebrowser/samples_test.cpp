@@ -9,6 +9,7 @@
 #include <sim/ui.h>
 #include <sprk_exchange.h>
 
+#include "FeatureDataModel.h"
 #include "Featurebrowser.h"
 #include "description_files.h"
 
@@ -90,5 +91,77 @@ INSTANTIATE_TEST_SUITE_P(
         Sample{"cover_mesh.json", "Mesh", 12, 0, false, false, {L"Cover"}, 0, {}},
         Sample{"bracket_step.json", "Neutral", 13, 0, false, false, {L"Bracket"}, 0, {}}),
     [](auto const& p) { return std::string(p.param.test); });
+
+// The rows a reader of the data model sees: the schema's components in order, each with the
+// rows of its name.
+std::vector<FeatureRow> dataModelRows(std::shared_ptr<qrx::IDocument> const& document) {
+    auto model = std::make_shared<FeatureDataModel>(document);
+    model->populate();
+    std::vector<FeatureRow> rows;
+    auto features = std::dynamic_pointer_cast<qrxsg::SCFeatures>(document->getSchema(22));
+    for (auto const& component : features->components)
+        model->getComponentRows(component.name, rows);
+    return rows;
+}
+
+TEST(SampleDataModel, TheBracketListsItsFeaturesByDefinition) {
+    Featurebrowser plugin;
+    sim::Application application;
+    plugin.document = sim::loadDocument(testfiles::samplePath("bracket.json"));
+    sim::attachApplication(*plugin.document, application);
+    ASSERT_EQ(plugin.importFeatures(), 0);
+
+    std::vector<FeatureRow> rows = dataModelRows(plugin.document);
+    std::vector<std::wstring> definitions;
+    for (auto const& row : rows)
+        definitions.push_back(row.at(L"FeatureType") + L": " + row.at(L"FeatureDefinition") +
+                              L" x" + row.at(L"FeatureCount"));
+    EXPECT_EQ(definitions,
+              (std::vector<std::wstring>{
+                  L"Chamfer: Chamfer Type=Distance-Distance; Distance=1.00 2.00 x1",
+                  L"Chamfer: Chamfer Type=Symmetric; Distance=1.50; Angle=45\u00b0 x1",
+                  L"Extrude: Depth=12.00 x1",
+                  L"Extrude: Depth=12.00; Length=30.00 x1",
+                  L"Extrude: Depth=60.00; Thickness=10.00 x1",
+                  L"Fillet: Fillet Type=Constant; Radius=1.50; FilletLength=30.00 x1",
+                  L"Fillet: Fillet Type=Constant; Radius=3.00; FilletLength=60.00 x2",
+                  L"Hole: Hole Type=Counterbore; Diameter=8.50; Depth=12.00\n"
+                  L"Diameter=14.00; Depth=8.50 x2",
+                  L"Hole: Hole Type=Simple; Diameter=4.00; Depth=20.00 x6",
+                  L"Hole: Hole Type=Tapped; Diameter=6.80; Depth=15.00; Angle=118\u00b0; "
+                  L"Hole Definition=M8 x 1.25\nPitch=1.25; Length=12.00 x8",
+                  L"Revolve: RevolveAngle=360.00 x1",
+              }));
+    FeatureRow const& counterbored = rows.at(7);
+    EXPECT_EQ(counterbored.at(L"FeatureID"), L"6,7");
+    EXPECT_EQ(counterbored.at(L"FeatureName"), L"Counterbored hole,Counterbored hole");
+    EXPECT_EQ(counterbored.at(L"FeaturePositions"),
+              L"X=15.00,Y=15.00,Z=0.00\nX=105.00,Y=15.00,Z=0.00\n");
+    EXPECT_EQ(counterbored.at(L"FeatureUnit"), L"mm");
+    EXPECT_EQ(counterbored.at(L"ComponentName"), L"Bracket");
+}
+
+TEST(SampleDataModel, EverySampleBuildsADataModel) {
+    struct Case {
+        const char* file;
+        size_t rows;
+    };
+    // The assembly's bolt part stands twice; a reader gets its rows for both entries.
+    const Case cases[] = {{"bracket.json", 11},       {"gearbox_assembly.json", 9},
+                          {"bracket_drawing.dwg", 0}, {"gasket_drawing.dxf", 0},
+                          {"cover_mesh.json", 0},     {"bracket_step.json", 0}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.file);
+        Featurebrowser plugin;
+        sim::Application application;
+        plugin.document = sim::loadDocument(testfiles::samplePath(c.file));
+        sim::attachApplication(*plugin.document, application);
+        ASSERT_EQ(plugin.importFeatures(), 0);
+        std::vector<FeatureRow> rows = dataModelRows(plugin.document);
+        EXPECT_EQ(rows.size(), c.rows);
+        for (auto const& row : rows)
+            EXPECT_EQ(row.size(), 8u);
+    }
+}
 
 }  // namespace
