@@ -2,7 +2,10 @@
 
 // What the stand-in kit's handles hold. Read by the stand-ins and by sim, not by the system.
 
+#include <map>
 #include <string>
+
+#include <hps.h>
 
 namespace HPS {
 namespace detail {
@@ -10,6 +13,10 @@ namespace detail {
 // A model opened from a model description file.
 struct CADModelData {
     std::wstring path;  // the description file
+    // The model's component tree as far as feature paths have named it, by the chain of names
+    // and types from the root down to the component, so that one component has one handle
+    // however often it is named and however often the features are read.
+    std::map<std::wstring, Component> components;
 };
 
 struct ComponentData {

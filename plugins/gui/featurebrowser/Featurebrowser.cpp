@@ -34,14 +34,6 @@ int Featurebrowser::type() {
     return 2;
 }
 
-std::shared_ptr<qrx::Preferences> Featurebrowser::loadPreferences(
-    std::shared_ptr<IPreferenceStore>) {
-    return preferences;
-}
-
-void Featurebrowser::savePreferences(std::shared_ptr<IPreferenceStore>,
-                                     std::shared_ptr<qrx::Preferences>) {}
-
 bool Featurebrowser::IsEnabled() {
     return true;
 }

@@ -5,6 +5,7 @@
 #include <qrx/IDocument.h>
 #include <qrx/Preferences.h>
 #include <qrxui/IGUIPlugin.h>
+#include <sprk_exchange.h>
 #include <windows.h>
 
 // The feature browser's plug-in object, handed to the host by createPlugin.
@@ -19,8 +20,20 @@ class Featurebrowser : public qrxui::IGUIPlugin {
         std::shared_ptr<IPreferenceStore> store) override;
     void savePreferences(std::shared_ptr<IPreferenceStore> store,
                          std::shared_ptr<qrx::Preferences> preferences) override;
+    std::shared_ptr<qrx::Preferences> loadDefaultPreferences() override;
 
     bool IsEnabled() override;
+
+    // Copies "Read Feature Trees" from the plug-in's own preference list into readFeatureTrees.
+    void applyPreferences();
+
+    // Whether features may be shown for the document's model file; explains a refusal to the
+    // user where the file's format or the preference calls for it.
+    bool canShowFeatures();
+    // Asks the user to enable the feature import in the host's settings.
+    void showNotImportedDialog();
+    // Has the host's importer (re)fill the document's feature schema; 0 on success.
+    A3DStatus importFeatures();
 
     // The object's state, shared with the plug-in's pane and window code.
     bool readFeatureTrees;  // copy of the preference "Read Feature Trees"

@@ -1,0 +1,135 @@
+#include <qrxexchange/FeaturePopulator.h>
+
+#include <mutex>
+#include <utility>
+
+#include <qrxsg/SCFeatures.h>
+#include <sim/import.h>
+
+#include "hps_data.h"
+#include "model_description.h"
+#include "state.h"
+
+namespace {
+
+struct PopulatorState {
+    std::mutex mutex;
+    int forcedStatus = A3D_SUCCESS;
+    std::string lastError;
+};
+
+PopulatorState& state() {
+    static PopulatorState s;
+    return s;
+}
+
+const qrxplat::ResetHook resetPopulator([] {
+    PopulatorState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.forcedStatus = A3D_SUCCESS;
+    s.lastError.clear();
+});
+
+A3DStatus fail(A3DStatus status, std::string message) {
+    PopulatorState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.lastError = std::move(message);
+    return status;
+}
+
+// The model's one handle of the path's leaf, made with its parents when first named.
+HPS::ComponentPath componentPath(HPS::detail::CADModelData& model,
+                                 std::vector<qrxplat::PathNode> const& nodes) {
+    std::vector<HPS::Component> components(nodes.size());
+    std::wstring chain;
+    for (size_t i = nodes.size(); i-- > 0;) {
+        qrxplat::PathNode const& node = nodes[i];
+        chain += node.name;
+        chain += L'\x1f';
+        chain += std::to_wstring(node.type);
+        chain += L'\x1e';
+        auto it = model.components.find(chain);
+        if (it == model.components.end())
+            it = model.components.emplace(chain, HPS::Component(node.name, node.type)).first;
+        components[i] = it->second;
+    }
+    return HPS::ComponentPath(std::move(components));
+}
+
+}  // namespace
+
+namespace qrxexchange {
+
+FeaturePopulator::FeaturePopulator(HPS::CADModel const& model,
+                                   std::shared_ptr<qrx::IDocument> document)
+    : model_(model), document_(std::move(document)) {}
+
+FeaturePopulator::~FeaturePopulator() = default;
+
+A3DStatus FeaturePopulator::populate() {
+    {
+        PopulatorState& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.lastError.clear();
+        if (s.forcedStatus != A3D_SUCCESS) {
+            s.lastError = "populate failed as scripted";
+            return s.forcedStatus;
+        }
+    }
+    if (model_.Empty())
+        return fail(A3D_ERROR, "the document has no CAD model");
+    auto features = document_ ? std::dynamic_pointer_cast<qrxsg::SCFeatures>(
+                                    document_->getSchema(qrxsg::SCFeatures::kNumber))
+                              : nullptr;
+    if (!features)
+        return fail(A3D_ERROR, "the document has no feature schema");
+
+    qrxplat::ModelDescription description;
+    try {
+        description = qrxplat::readModelDescription(model_.data()->path);
+    } catch (qrxplat::DescriptionError const& e) {
+        return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
+                                                                    : A3D_LOAD_INVALID_DATA,
+                    e.what());
+    }
+
+    // Built aside and then moved in, so that a failure above leaves the schema untouched.
+    std::list<qrxsg::ComponentFeatures> components;
+    qrxsg::OrderedHashMap<int, std::shared_ptr<qrxsg::FeatureRecord>> byId;
+    qrxsg::OrderedHashMap<int, int> kindCounts;
+    for (qrxplat::DescribedComponent& c : description.components) {
+        qrxsg::ComponentFeatures component;
+        component.name = c.name;
+        for (qrxplat::DescribedFeature& f : c.features) {
+            auto record = std::make_shared<qrxsg::FeatureRecord>(std::move(f.record));
+            for (auto const& nodes : f.paths)
+                record->paths.push_back(componentPath(*model_.data(), nodes));
+            component.features.emplace(f.key, record);
+            byId.emplace(record->id, record);
+            ++kindCounts[record->kind];
+        }
+        components.push_back(std::move(component));
+    }
+    features->components = std::move(components);
+    features->featuresById = std::move(byId);
+    features->kindCounts = std::move(kindCounts);
+    return A3D_SUCCESS;
+}
+
+}  // namespace qrxexchange
+
+namespace sim {
+
+void setPopulateStatus(int status) {
+    PopulatorState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.forcedStatus = status;
+}
+
+std::string lastPopulateError() {
+    PopulatorState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.lastError;
+}
+
+}  // namespace sim

@@ -1,0 +1,23 @@
+#pragma once
+
+// Documents opened from model descriptions, and the feature importer's failures.
+
+#include <memory>
+#include <string>
+
+#include <sim/sim.h>
+
+namespace sim {
+
+// A document of the model described at `path`, as the host makes one when it opens a file: its
+// CAD model reads the description, and its file-information schema (8) holds the path and the
+// description's "infoCode" (0 when the description cannot be read; the kit reports that
+// when it is asked about the model).
+SIM_API std::shared_ptr<Document> loadDocument(std::string const& path);
+
+// Makes every later populate answer `status` without reading anything (0: read as usual).
+SIM_API void setPopulateStatus(int status);
+// Why the last populate failed; empty after a success.
+SIM_API std::string lastPopulateError();
+
+}  // namespace sim

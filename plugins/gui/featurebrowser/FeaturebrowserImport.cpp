@@ -1,0 +1,133 @@
+// The feature import step: whether features can be shown for the open model file, and the
+// import of its feature trees into the document's feature schema.
+#include "Featurebrowser.h"
+
+#include <XTToolkitPro.h>
+#include <afxwin.h>
+#include <qrx/FilePath.h>
+#include <qrx/SCApplication.h>
+#include <qrxexchange/FeaturePopulator.h>
+#include <qrxsg/SCFeatures.h>
+#include <qrxsg/SCInfo.h>
+#include <qrxsgutils/ResourceLoader.h>
+#include <qrxui/Hint.h>
+
+#include "PatternCounts.h"
+
+namespace {
+
+using qrxsgutils::ResourceLoader;
+using Format = HPS::Exchange::File::Format::Type;
+
+const unsigned kFormatRefusedText = 139;  // features only for CATIA, NX, Creo and Solidworks
+const unsigned kNotImportedText = 134;
+const unsigned kSettingsText = 166;
+const int kSettingsButton = 167;
+const int kDialogWidth = 190;
+const short kFeaturesChangedHint = 57;
+
+template <typename T>
+std::shared_ptr<T> schema(qrx::IDocument const& document) {
+    return std::dynamic_pointer_cast<T>(document.getSchema(T::kNumber));
+}
+
+// The host application of the document's application schema; empty when there is none.
+std::shared_ptr<qrx::IApplication> hostApplication(qrx::SCApplication const* app) {
+    if (!app || !app->application)
+        return nullptr;
+    return std::shared_ptr<qrx::IApplication>(app->application, qrx::NULLDeleter());
+}
+
+}  // namespace
+
+bool Featurebrowser::canShowFeatures() {
+    if (!document)
+        return false;
+    auto info = schema<qrxsg::SCInfo>(*document);
+    if (!info)
+        return false;
+    applyPreferences();
+
+    Format format;
+    try {
+        qrx::FilePath file(info->file());
+        format = HPS::Exchange::File::GetFormat(HPS::UTF8(file.getPath()));
+    } catch (HPS::IOException const& e) {
+        OutputDebugStringA(e.what());
+        return false;
+    }
+
+    // 2D drawings and meshes carry no feature trees: refused without a word.
+    if (format == Format::DWG || format == Format::DXF)
+        return false;
+    if (format == Format::STL)
+        return false;
+    if (format == Format::STEP) {
+        std::wstring text = ResourceLoader::getString(kFeaturebrowserModule, kFormatRefusedText);
+        AfxMessageBox(text.c_str(), MB_OK, 0);
+        return false;
+    }
+    if (!readFeatureTrees) {
+        showNotImportedDialog();
+        return false;
+    }
+    return true;
+}
+
+void Featurebrowser::showNotImportedDialog() {
+    std::wstring content = ResourceLoader::getString(kFeaturebrowserModule, kNotImportedText);
+    std::wstring settings = ResourceLoader::getString(kFeaturebrowserModule, kSettingsText);
+    CWinThread* thread = AfxGetThread();
+    CXTPTaskDialog dialog(thread ? thread->GetMainWnd() : nullptr);
+    dialog.AddButton(settings.c_str(), kSettingsButton);
+    dialog.SetContent(content.c_str());
+    dialog.SetMainIcon(TD_WARNING_ICON);
+    dialog.SetWidth(kDialogWidth, 0);
+    dialog.EnableCancellation(TRUE);
+    if (dialog.DoModal() != kSettingsButton || !document)
+        return;
+
+    auto app = schema<qrx::SCApplication>(*document);
+    if (!app)
+        return;
+    if (app->appState)
+        app->appState->settingsRequest = 1;
+    if (auto application = hostApplication(app.get()))
+        application->openSettings();
+}
+
+A3DStatus Featurebrowser::importFeatures() {
+    // Held for the whole step: the view's hint handling may replace the plug-in's document.
+    std::shared_ptr<qrx::IDocument> doc = document;
+    if (!doc)
+        return A3D_ERROR;
+
+    // The document keeps one feature schema, which views and data models share: refill it.
+    auto features = schema<qrxsg::SCFeatures>(*doc);
+    if (features) {
+        features->cleanup();
+    } else {
+        features = std::shared_ptr<qrxsg::SCFeatures>(new qrxsg::SCFeatures());
+        doc->setSchema(qrxsg::SCFeatures::kNumber, features);
+    }
+
+    qrxexchange::FeaturePopulator populator(doc->GetCADModel(), doc);
+    A3DStatus status = populator.populate();
+    if (status != A3D_SUCCESS)
+        return status;
+    featuresImported = true;
+
+    auto application = hostApplication(schema<qrx::SCApplication>(*doc).get());
+    std::shared_ptr<qrx::IView> view = application ? application->getView() : nullptr;
+    if (!view)
+        return status;
+    qrxui::Hint hint(kFeaturesChangedHint, doc);
+    view->OnUpdate(&hint);
+
+    if (hasPatterns(features)) {
+        // Without a file-information schema the code is that of a fresh one.
+        auto info = schema<qrxsg::SCInfo>(*doc);
+        applyPatternCounts(info ? info->infoCode : 0, features);
+    }
+    return status;
+}
