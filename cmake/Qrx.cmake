@@ -92,3 +92,16 @@ function(qrx_add_benchmark name)
   add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01 ${B_QUICK_ARGS})
   set_tests_properties(bench.${name} PROPERTIES LABELS bench)
 endfunction()
+
+# qrx_add_public_library(<name> SOURCES <...>): a shared library that exports only what its
+# export macro marks, kept to its public names by the version script <name>.map beside it.
+function(qrx_add_public_library name)
+  cmake_parse_arguments(L "" "" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${L_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC qrxplatform PRIVATE qrx_warnings)
+  set(map ${CMAKE_CURRENT_SOURCE_DIR}/${name}.map)
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON LINK_DEPENDS ${map})
+  target_link_options(${name} PRIVATE -Wl,--version-script=${map})
+endfunction()
