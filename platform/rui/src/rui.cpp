@@ -1,54 +1,32 @@
 #include <ruiSDK.h>
 
-#include <mutex>
-
 #include <sim/analytics.h>
 
 #include "state.h"
 
 namespace {
 
-struct RuiState {
-    std::mutex mutex;
-    std::vector<sim::TrackedEvent> events;
-    int answer = RUI_OK;
-};
-
-RuiState& state() {
-    static RuiState s;
-    return s;
+qrxplat::Recorder<sim::TrackedEvent>& events() {
+    static qrxplat::Recorder<sim::TrackedEvent> recorder(RUI_OK);
+    return recorder;
 }
-
-const qrxplat::ResetHook resetRui([] {
-    RuiState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.events.clear();
-    s.answer = RUI_OK;
-});
 
 }  // namespace
 
 RUIRESULT ruiTrackEvent(RUIINSTANCE* instance, const char* category, const char* eventText,
                         const char* extraData) {
-    RuiState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.events.push_back({instance, category ? category : "", eventText ? eventText : "",
-                        extraData != nullptr, extraData ? extraData : ""});
-    return s.answer;
+    return events().record({instance, category ? category : "", eventText ? eventText : "",
+                            extraData != nullptr, extraData ? extraData : ""});
 }
 
 namespace sim {
 
 std::vector<TrackedEvent> trackedEvents() {
-    RuiState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.events;
+    return events().records();
 }
 
 void setTrackEventAnswer(int result) {
-    RuiState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.answer = result;
+    events().setAnswer(result);
 }
 
 }  // namespace sim

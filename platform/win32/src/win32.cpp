@@ -15,25 +15,15 @@
 
 namespace {
 
-struct Win32State {
-    std::mutex mutex;
-    std::vector<sim::MessageBoxRecord> boxes;
-    std::vector<std::string> debug;
-    int answer = IDOK;
-};
-
-Win32State& state() {
-    static Win32State s;
-    return s;
+qrxplat::Recorder<sim::MessageBoxRecord>& boxes() {
+    static qrxplat::Recorder<sim::MessageBoxRecord> recorder(IDOK);
+    return recorder;
 }
 
-const qrxplat::ResetHook resetWin32([] {
-    Win32State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.boxes.clear();
-    s.debug.clear();
-    s.answer = IDOK;
-});
+qrxplat::Recorder<std::string, bool>& debugLines() {
+    static qrxplat::Recorder<std::string, bool> recorder(true);
+    return recorder;
+}
 
 std::wstring widen(const char* text) {
     return text ? qrxplat::fromUtf8(text, std::strlen(text)) : std::wstring();
@@ -54,10 +44,7 @@ wint_t fold(wchar_t c) {
 }
 
 int record(HWND owner, std::wstring text, std::wstring caption, UINT style) {
-    Win32State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.boxes.push_back({owner, std::move(text), std::move(caption), style});
-    return s.answer;
+    return boxes().record({owner, std::move(text), std::move(caption), style});
 }
 
 }  // namespace
@@ -71,9 +58,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) {
 }
 
 void OutputDebugStringA(LPCSTR text) {
-    Win32State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.debug.emplace_back(text ? text : "");
+    debugLines().record(text ? text : "");
 }
 
 void OutputDebugStringW(LPCWSTR text) {
@@ -189,21 +174,15 @@ errno_t wcstombs_s(size_t* converted, char* dest, size_t size, const wchar_t* sr
 namespace sim {
 
 std::vector<MessageBoxRecord> messageBoxes() {
-    Win32State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.boxes;
+    return boxes().records();
 }
 
 void setMessageBoxAnswer(int answer) {
-    Win32State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.answer = answer;
+    boxes().setAnswer(answer);
 }
 
 std::vector<std::string> debugOutput() {
-    Win32State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.debug;
+    return debugLines().records();
 }
 
 }  // namespace sim

@@ -1,30 +1,15 @@
 #include <XTPTaskDialog.h>
 
-#include <mutex>
-
 #include <sim/ui.h>
 
 #include "state.h"
 
 namespace {
 
-struct TaskDialogState {
-    std::mutex mutex;
-    std::vector<sim::TaskDialogRecord> shown;
-    int answer = IDCANCEL;
-};
-
-TaskDialogState& state() {
-    static TaskDialogState s;
-    return s;
+qrxplat::Recorder<sim::TaskDialogRecord>& shown() {
+    static qrxplat::Recorder<sim::TaskDialogRecord> recorder(IDCANCEL);
+    return recorder;
 }
-
-const qrxplat::ResetHook resetTaskDialogs([] {
-    TaskDialogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.shown.clear();
-    s.answer = IDCANCEL;
-});
 
 bool isResourceId(LPCWSTR name) {
     return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
@@ -73,24 +58,17 @@ INT_PTR CXTPTaskDialog::DoModal(BOOL) {
                                  cancellation_};
     for (Button const& b : buttons_)
         record.buttons.push_back({b.text, b.id});
-    TaskDialogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.shown.push_back(std::move(record));
-    return s.answer;
+    return shown().record(std::move(record));
 }
 
 namespace sim {
 
 std::vector<TaskDialogRecord> taskDialogs() {
-    TaskDialogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.shown;
+    return shown().records();
 }
 
 void setTaskDialogAnswer(int result) {
-    TaskDialogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.answer = result;
+    shown().setAnswer(result);
 }
 
 }  // namespace sim
