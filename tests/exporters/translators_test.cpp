@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <qrxexp/IExporter.h>
 #include <qrximp/CADImporterDoc.h>
 #include <qrximp/IImporter.h>
+#include <resource_section.h>
 #include <sim/exchange.h>
 #include <sim/plugin_library.h>
 #include <sim/sim.h>
@@ -112,6 +114,60 @@ INSTANTIATE_TEST_SUITE_P(
                                    L"{C05EE645-4A50-4A7C-B673-A12909108705}", false},
                       IdentityCase{"pkgreader", L"Pkgreader", 0,
                                    L"{F0C01177-36F6-49C2-B05C-28E9B663521B}", false}),
+    [](auto const& p) { return std::string(p.param.library); });
+
+// The languages each library's string table carries. Every text that the plug-ins read is
+// the same in all of them, so a missing table or entry would hide behind the English fallback.
+struct LanguageCase {
+    const char* library;
+    const wchar_t* module;
+    std::vector<unsigned> languages;
+    std::vector<unsigned> ids;  // texts the same in every language
+};
+
+void PrintTo(LanguageCase const& c, std::ostream* out) {
+    *out << c.library;
+}
+
+class TranslatorLanguages : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(TranslatorLanguages, EachLanguageOfTheTableHoldsEveryTextAndNoOtherLanguageIsCarried) {
+    LanguageCase const& c = GetParam();
+    Loaded loaded(c.library);
+    ASSERT_TRUE(loaded.library().loaded()) << loaded.error();
+    for (unsigned language : {1031u, 1033u, 1034u, 1036u, 1041u, 1042u, 1046u, 2052u}) {
+        SCOPED_TRACE(language);
+        bool const carried =
+            std::find(c.languages.begin(), c.languages.end(), language) != c.languages.end();
+        for (unsigned id : c.ids) {
+            SCOPED_TRACE(id);
+            const wchar_t* text = qrxres::findString(c.module, language, id);
+            ASSERT_EQ(text != nullptr, carried);
+            if (text) {
+                EXPECT_STREQ(text, qrxres::findString(c.module, 1033, id));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, TranslatorLanguages,
+    ::testing::Values(LanguageCase{"polyexport",
+                                   L"polyexport.dll",
+                                   {1031, 1033, 1034, 1036, 1041, 1042, 1046, 2052},
+                                   {101, 102, 110, 111, 112, 113, 114, 115}},
+                      LanguageCase{"jtwriter",
+                                   L"jtwriter.dll",
+                                   {1031, 1033, 1034, 1036, 1041, 1042, 2052},
+                                   {101, 103}},
+                      LanguageCase{"satwriter",
+                                   L"satwriter.dll",
+                                   {1031, 1033, 1034, 1036, 1041, 1042, 1046, 2052},
+                                   {101, 102, 103}},
+                      LanguageCase{"pkgreader",
+                                   L"pkgreader.dll",
+                                   {1031, 1033, 1036, 1041, 1042},
+                                   {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}}),
     [](auto const& p) { return std::string(p.param.library); });
 
 // Which library claims a path; nullptr where none may. Every library is asked each path, and
