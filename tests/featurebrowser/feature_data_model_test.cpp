@@ -90,15 +90,19 @@ class FeatureKinds : public FeatureDataModelTest, public ::testing::WithParamInt
 TEST_P(FeatureKinds, GiveTheirTypeText) {
     KindCase const& c = GetParam();
     schema.component(kBody, {Feature(L"F", c.kind).attr(L"Depth", {reals({1})}),
-                             Feature(L"G", c.kind).listed(false)});
+                             Feature(L"G", c.kind).listed(false), Feature(L"E", c.kind)});
     std::vector<FeatureRow> rows = rowsOf(kBody);
     ASSERT_EQ(rows.size(), c.row ? 1u : 0u);
     if (c.row) {
         EXPECT_EQ(rows[0].at(L"FeatureType"), c.type);
+        // Nothing to show: the flag is cleared.
+        EXPECT_FALSE(schema.record(kBody, L"E")->listed);
     } else {
-        // Records that get no row by their kind keep their flag, whatever it is.
+        // Records that get no row by their kind keep their flag, whatever it is, even with
+        // nothing to show.
         EXPECT_TRUE(schema.record(kBody, L"F")->listed);
         EXPECT_FALSE(schema.record(kBody, L"G")->listed);
+        EXPECT_TRUE(schema.record(kBody, L"E")->listed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -469,9 +470,14 @@ class PlainRecursion {
 
     void run(bool& currentBody, bool& nested) {
         for (auto const& entry : table_)
-            if (entry.second->kind == qrxsg::kPattern)
+            if (entry.second->kind == qrxsg::kPattern) {
+                evaluated_.clear();
                 applyPattern(entry.second, currentBody, nested);
+            }
     }
+
+    // Whether some pattern was evaluated twice within one top-level evaluation.
+    bool repeated() const { return repeated_; }
 
   private:
     std::shared_ptr<FeatureRecord> pattern(std::wstring const& key) const {
@@ -481,6 +487,8 @@ class PlainRecursion {
     }
 
     void applyPattern(std::shared_ptr<FeatureRecord> const& p, bool& currentBody, bool& nested) {
+        if (!evaluated_.insert(p.get()).second)
+            repeated_ = true;
         PatternMasterSet masters;
         int total = 0;
         for (auto const& attribute : p->attributes) {
@@ -536,13 +544,20 @@ class PlainRecursion {
 
     int infoCode_;
     FeatureTable const& table_;
+    std::set<FeatureRecord const*> evaluated_;
+    bool repeated_ = false;
 };
 
+// The shapes of random components: each pattern named by one other at most (a forest), or
+// nested patterns shared by several patterns; "CURRENT_BODY" in forests and, where no pattern
+// is then evaluated twice within one top-level evaluation, in shared models.
+enum class Shape { Forest, SharedCollected, SharedCurrentBody };
+
 // A random component: holes, and patterns that name holes, keys of no record and earlier
-// patterns. As a forest (each pattern named by one other at most) it may use "CURRENT_BODY";
-// with shared nested patterns it does not, as collecting them twice changes nothing.
-std::vector<Feature> randomComponent(std::mt19937& random, bool forest) {
+// patterns.
+std::vector<Feature> randomComponent(std::mt19937& random, Shape shape) {
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    bool const forest = shape == Shape::Forest;
     std::vector<Feature> features;
     for (int h = 0; h < 8; ++h)
         features.push_back(sim::hole(L"H" + std::to_wstring(h)).count(pick(4) - 1).path(L"h"));
@@ -550,7 +565,7 @@ std::vector<Feature> randomComponent(std::mt19937& random, bool forest) {
     std::vector<int> unnamed;
     for (int j = 0; j < patterns; ++j) {
         Feature p = sim::pattern(L"P" + std::to_wstring(j));
-        bool const currentBody = forest && pick(6) == 0;
+        bool const currentBody = shape != Shape::SharedCollected && pick(6) == 0;
         bool const bodyFirst = pick(2) == 0;
         if (currentBody && bodyFirst)
             p.currentBody();
@@ -584,14 +599,15 @@ std::vector<Feature> randomComponent(std::mt19937& random, bool forest) {
     return features;
 }
 
-class AgainstPlainRecursion : public ::testing::TestWithParam<bool> {};
+class AgainstPlainRecursion : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
-    bool const forest = GetParam();
+    Shape const shape = GetParam();
+    int compared = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        std::vector<Feature> features = randomComponent(random, forest);
+        std::vector<Feature> features = randomComponent(random, shape);
         int const infoCode = static_cast<int>(seed % 2);
         sim::FeatureSchema step;
         step.component(kBody, features);
@@ -600,8 +616,14 @@ TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
         applyPatternCounts(infoCode, step.schema());
         bool currentBody = false;
         bool nested = false;
-        PlainRecursion(infoCode, plain.schema()->components.front().features)
-            .run(currentBody, nested);
+        PlainRecursion reference(infoCode, plain.schema()->components.front().features);
+        reference.run(currentBody, nested);
+        // Evaluating a pattern twice is where the step deliberately differs.
+        if (reference.repeated()) {
+            ASSERT_EQ(shape, Shape::SharedCurrentBody);
+            continue;
+        }
+        ++compared;
         for (auto const& f : features) {
             auto a = step.record(kBody, f.key());
             auto b = plain.record(kBody, f.key());
@@ -609,10 +631,21 @@ TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
             ASSERT_EQ(pathNames(*a), pathNames(*b));
         }
     }
+    EXPECT_GT(compared, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, AgainstPlainRecursion, ::testing::Bool(), [](auto const& c) {
-    return c.param ? "Forests" : "SharedWithoutCurrentBody";
-});
+INSTANTIATE_TEST_SUITE_P(Models, AgainstPlainRecursion,
+                         ::testing::Values(Shape::Forest, Shape::SharedCollected,
+                                           Shape::SharedCurrentBody),
+                         [](auto const& c) {
+                             switch (c.param) {
+                                 case Shape::Forest:
+                                     return "Forests";
+                                 case Shape::SharedCollected:
+                                     return "SharedWithoutCurrentBody";
+                                 default:
+                                     return "SharedWithCurrentBody";
+                             }
+                         });
 
 }  // namespace
