@@ -160,6 +160,7 @@ TEST_F(FeatureImport, AFileTheKitCannotReadIsRefusedWithDebuggerOutputOnly) {
         {"not JSON", testfiles::writeFile("garbage.json", "solid cube\nfacet normal 0 0 1\n")},
         {"no format", testfiles::writeFile("noformat.json", R"({"components": []})")},
         {"format not a number", testfiles::writeFile("text.json", R"({"format": "CATIA"})")},
+        {"format beyond the reals", testfiles::writeFile("huge.json", R"({"format": 1e400})")},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);

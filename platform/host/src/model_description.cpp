@@ -46,6 +46,9 @@ class Reader {
             return json::parse(text);
         } catch (json::parse_error const& e) {
             fail(Place(""), std::string("not JSON (") + e.what() + ")");
+        } catch (json::exception const& e) {
+            // Well-formed but not representable, such as a number beyond the reals.
+            fail(Place(""), std::string("unreadable JSON (") + e.what() + ")");
         }
     }
 
@@ -54,13 +57,21 @@ class Reader {
         if (!value.is_object())
             fail(place, "must be an object");
         for (auto const& [name, v] : value.items()) {
-            (void)v;
-            bool known = name == "comment";
+            if (name == "comment") {
+                comment(v, place);
+                continue;
+            }
+            bool known = false;
             for (const char* f : fields)
                 known = known || name == f;
             if (!known)
                 fail(place, "unknown field \"" + name + "\"");
         }
+    }
+
+    // Free text, allowed in every object.
+    void comment(json const& value, Place const& place) const {
+        text(value, place.field("comment"));
     }
 
     // The field's value, or null when it is absent and not required.
@@ -149,8 +160,9 @@ class Reader {
         if (!v.is_object())
             fail(place, "a value must be an object with one of text, texts, integers, reals");
         const char* kind = nullptr;
-        for (auto const& [name, ignored] : v.items()) {
-            (void)ignored;
+        for (auto const& [name, content] : v.items()) {
+            if (name == "comment")
+                comment(content, place);
             if (name == "count" || name == "comment")
                 continue;
             const char* match = nullptr;

@@ -14,11 +14,9 @@
 
 typedef intptr_t INT_PTR;
 
-// The task dialog's stock icons (resource ids, not texts).
+// The task dialog's stock warning icon (a resource id, not a text).
 #ifndef TD_WARNING_ICON
 #define TD_WARNING_ICON ((LPCWSTR)(uintptr_t)(WORD)(-1))
-#define TD_ERROR_ICON ((LPCWSTR)(uintptr_t)(WORD)(-2))
-#define TD_INFORMATION_ICON ((LPCWSTR)(uintptr_t)(WORD)(-3))
 #endif
 
 class XTP_API CXTPTaskDialog {
@@ -31,7 +29,7 @@ class XTP_API CXTPTaskDialog {
     // A custom button; DoModal answers `id` when it is chosen.
     void AddButton(LPCWSTR text, int id);
     void SetContent(LPCWSTR text);
-    // A stock icon (TD_WARNING_ICON ...) or an icon resource by name.
+    // A stock icon such as TD_WARNING_ICON.
     void SetMainIcon(LPCWSTR icon);
     void SetWidth(int width, BOOL dialogUnits = FALSE);
     // Whether the dialog may be closed without a button (Esc, the close box).
@@ -48,7 +46,6 @@ class XTP_API CXTPTaskDialog {
     std::vector<Button> buttons_;
     std::wstring content_;
     LPCWSTR mainIcon_ = nullptr;
-    std::wstring mainIconName_;
     int width_ = 0;
     BOOL widthInDialogUnits_ = FALSE;
     BOOL cancellation_ = FALSE;

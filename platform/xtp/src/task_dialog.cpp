@@ -11,10 +11,6 @@ qrxplat::Recorder<sim::TaskDialogRecord>& shown() {
     return recorder;
 }
 
-bool isResourceId(LPCWSTR name) {
-    return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
-}
-
 }  // namespace
 
 CXTPTaskDialog::CXTPTaskDialog(CWnd* parent) : parent_(parent) {}
@@ -29,13 +25,7 @@ void CXTPTaskDialog::SetContent(LPCWSTR text) {
 }
 
 void CXTPTaskDialog::SetMainIcon(LPCWSTR icon) {
-    if (isResourceId(icon)) {
-        mainIcon_ = icon;
-        mainIconName_.clear();
-    } else {
-        mainIcon_ = nullptr;
-        mainIconName_ = icon;
-    }
+    mainIcon_ = icon;
 }
 
 void CXTPTaskDialog::SetWidth(int width, BOOL dialogUnits) {
@@ -52,7 +42,6 @@ INT_PTR CXTPTaskDialog::DoModal(BOOL) {
                                  {},
                                  content_,
                                  mainIcon_,
-                                 mainIconName_,
                                  width_,
                                  widthInDialogUnits_,
                                  cancellation_};

@@ -37,8 +37,7 @@ struct TaskDialogRecord {
     HWND parent;  // null without a parent window
     std::vector<TaskDialogButton> buttons;
     std::wstring content;
-    LPCWSTR mainIcon;           // a resource id such as TD_WARNING_ICON; null when none was set
-    std::wstring mainIconName;  // an icon given by name
+    LPCWSTR mainIcon;  // a stock icon such as TD_WARNING_ICON; null when none was set
     int width;
     BOOL widthInDialogUnits;
     BOOL cancellation;
