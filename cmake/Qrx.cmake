@@ -66,7 +66,8 @@ endfunction()
 function(qrx_add_plugin name)
   cmake_parse_arguments(P "" "MODULE;RC;ENTRY" "SOURCES;LIBS" ${ARGN})
   add_library(${name}_objects OBJECT ${P_SOURCES})
-  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # common/ holds what every plug-in shares (the release identity, the extension match).
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/plugins)
   target_link_libraries(${name}_objects PUBLIC qrxplatform ${P_LIBS} PRIVATE qrx_warnings)
   set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)

@@ -132,7 +132,7 @@ TEST_P(PolyexportFailures, KitIOExceptionAnswersMinusOne) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, nullptr);
     EXPECT_EQ(boxes[0].text, wide(std::string(c.message) + "disk full"));
-    EXPECT_EQ(boxes[0].caption, L"");
+    EXPECT_TRUE(boxes[0].defaultCaption);
     EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_OK));
 }
 

@@ -88,7 +88,10 @@ TEST(MessageBox, IsRecordedAndAnswersTheScriptedAnswer) {
     EXPECT_EQ(boxes[0].text, L"Text");
     EXPECT_EQ(boxes[0].caption, L"Caption");
     EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_FALSE(boxes[0].defaultCaption);
     EXPECT_EQ(boxes[1].text, L"Fehler: ü");
+    MessageBoxA(nullptr, "no caption", nullptr, MB_OK);
+    EXPECT_TRUE(sim::messageBoxes().back().defaultCaption);
 }
 
 TEST(OutputDebugString, IsRecorded) {

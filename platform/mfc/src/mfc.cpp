@@ -1,7 +1,6 @@
 #include <afxwin.h>
 
 #include <atomic>
-#include <mutex>
 #include <vector>
 
 #include <sim/ui.h>
@@ -35,36 +34,23 @@ UiThread& uiThread() {
     return *thread;
 }
 
-struct MfcState {
-    std::mutex mutex;
-    std::vector<sim::AfxMessageBoxRecord> boxes;
-    std::atomic<bool> threadObject{true};
-};
-
-MfcState& state() {
-    static MfcState s;
-    return s;
+// The answers of AfxMessageBox come from the message box it shows, not from this record.
+qrxplat::Recorder<sim::AfxMessageBoxRecord>& boxes() {
+    static qrxplat::Recorder<sim::AfxMessageBoxRecord> recorder(IDOK);
+    return recorder;
 }
 
-const qrxplat::ResetHook resetMfc([] {
-    MfcState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.boxes.clear();
-    s.threadObject = true;
-});
+std::atomic<bool> threadObject{true};
+const qrxplat::ResetHook resetThread([] { threadObject = true; });
 
 }  // namespace
 
 CWinThread* AfxGetThread() {
-    return state().threadObject ? &uiThread() : nullptr;
+    return threadObject ? &uiThread() : nullptr;
 }
 
 int AfxMessageBox(LPCWSTR text, UINT type, UINT helpId) {
-    {
-        MfcState& s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.boxes.push_back({text ? text : L"", type, helpId});
-    }
+    boxes().record({text ? text : L"", type, helpId});
     CWinThread* thread = AfxGetThread();
     CWnd* owner = thread ? thread->GetMainWnd() : nullptr;
     return MessageBoxW(owner ? owner->GetSafeHwnd() : nullptr, text, nullptr, type);
@@ -77,13 +63,11 @@ HWND mainWindow() {
 }
 
 void setUiThreadObject(bool present) {
-    state().threadObject = present;
+    threadObject = present;
 }
 
 std::vector<AfxMessageBoxRecord> afxMessageBoxes() {
-    MfcState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.boxes;
+    return boxes().records();
 }
 
 }  // namespace sim

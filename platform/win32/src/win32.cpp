@@ -43,18 +43,18 @@ wint_t fold(wchar_t c) {
     return utf8 ? towlower_l(static_cast<wint_t>(c), utf8) : std::towlower(static_cast<wint_t>(c));
 }
 
-int record(HWND owner, std::wstring text, std::wstring caption, UINT style) {
-    return boxes().record({owner, std::move(text), std::move(caption), style});
+int record(HWND owner, std::wstring text, std::wstring caption, UINT style, bool noCaption) {
+    return boxes().record({owner, std::move(text), std::move(caption), style, noCaption});
 }
 
 }  // namespace
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
-    return record(owner, widen(text), widen(caption), style);
+    return record(owner, widen(text), widen(caption), style, caption == nullptr);
 }
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) {
-    return record(owner, text ? text : L"", caption ? caption : L"", style);
+    return record(owner, text ? text : L"", caption ? caption : L"", style, caption == nullptr);
 }
 
 void OutputDebugStringA(LPCSTR text) {

@@ -6,7 +6,8 @@
 #include <sprk_exchange.h>
 #include <windows.h>
 
-#include "../common/ExtensionMatch.h"
+#include "common/ExtensionMatch.h"
+#include "common/ProductRelease.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ std::wstring text(unsigned id) {
 }  // namespace
 
 Jtwriter::Jtwriter() : qrxexp::IExporter(kGuid) {
-    addReleaseDate(L"May 20 2025");
-    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+    addReleaseDate(kReleaseDate);
+    addVersion(qrxsgutils::StringUtils::convert(kReleaseVersion).c_str());
     preferences_ = std::make_shared<qrx::Preferences>();
 }
 

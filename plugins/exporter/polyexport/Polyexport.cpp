@@ -7,7 +7,8 @@
 #include <sprk_exchange.h>
 #include <windows.h>
 
-#include "../common/ExtensionMatch.h"
+#include "common/ExtensionMatch.h"
+#include "common/ProductRelease.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ int writeWithKit(const wchar_t* path, std::shared_ptr<qrx::IDocument> const& doc
 }  // namespace
 
 Polyexport::Polyexport() : qrxexp::IExporter(kGuid) {
-    addReleaseDate(L"May 20 2025");
-    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+    addReleaseDate(kReleaseDate);
+    addVersion(qrxsgutils::StringUtils::convert(kReleaseVersion).c_str());
 }
 
 Polyexport::~Polyexport() = default;

@@ -7,7 +7,8 @@
 #include <sprk_exchange.h>
 #include <windows.h>
 
-#include "../common/ExtensionMatch.h"
+#include "common/ExtensionMatch.h"
+#include "common/ProductRelease.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ bool showsCompareResults(qrx::IDocument const& document) {
 }  // namespace
 
 Satwriter::Satwriter() : qrxexp::IExporter(kGuid) {
-    addReleaseDate(L"May 20 2025");
-    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+    addReleaseDate(kReleaseDate);
+    addVersion(qrxsgutils::StringUtils::convert(kReleaseVersion).c_str());
 }
 
 Satwriter::~Satwriter() = default;

@@ -2,6 +2,8 @@
 
 #include <qrxsgutils/StringUtils.h>
 
+#include "common/ProductRelease.h"
+
 const wchar_t* const kFeaturebrowserModule = L"featurebrowser.dll";
 
 namespace {
@@ -17,8 +19,8 @@ Featurebrowser::Featurebrowser()
       dataModelBuilt(false),
       preferences(std::make_shared<qrx::Preferences>()),
       ribbonBar(nullptr) {
-    addReleaseDate(L"May 20 2025");
-    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+    addReleaseDate(kReleaseDate);
+    addVersion(qrxsgutils::StringUtils::convert(kReleaseVersion).c_str());
 }
 
 Featurebrowser::~Featurebrowser() {

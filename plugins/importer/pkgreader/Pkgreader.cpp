@@ -5,18 +5,18 @@
 #include <qrxsgutils/StringUtils.h>
 #include <windows.h>
 
+#include "common/ExtensionMatch.h"
+#include "common/ProductRelease.h"
+
 namespace {
 
 const wchar_t* const kGuid = L"{F0C01177-36F6-49C2-B05C-28E9B663521B}";
 
-const wchar_t* const kExtensions[] = {L".pkg",  L".sdp", L".sdpc", L".sdw", L".sdwc", L".sda",
-                                      L".sdac", L".bdl", L".ses",  L".sds", L".sdsc"};
-
 }  // namespace
 
 Pkgreader::Pkgreader() : qrximp::IImporter(kGuid) {
-    addReleaseDate(L"May 20 2025");
-    addVersion(qrxsgutils::StringUtils::convert("6.5.0.479").c_str());
+    addReleaseDate(kReleaseDate);
+    addVersion(qrxsgutils::StringUtils::convert(kReleaseVersion).c_str());
 }
 
 Pkgreader::~Pkgreader() {
@@ -46,11 +46,9 @@ void Pkgreader::fileFilter(wchar_t* description, unsigned size, wchar_t* groups)
 }
 
 bool Pkgreader::canImport(const wchar_t* path) {
-    std::wstring const ext = qrx::FilePath(path).getExt();
-    for (const wchar_t* e : kExtensions)
-        if (_wcsicmp(ext.c_str(), e) == 0)
-            return true;
-    return false;
+    return isOneOf(qrx::FilePath(path).getExt(),
+                   {L".pkg", L".sdp", L".sdpc", L".sdw", L".sdwc", L".sda", L".sdac", L".bdl",
+                    L".ses", L".sds", L".sdsc"});
 }
 
 std::shared_ptr<qrx::IDocument> Pkgreader::createDocument(std::shared_ptr<void> handle,

@@ -45,6 +45,7 @@ struct MessageBoxRecord {
     std::wstring text;
     std::wstring caption;
     UINT style;
+    bool defaultCaption;  // no caption was given: Windows shows its own
 };
 SIM_API std::vector<MessageBoxRecord> messageBoxes();
 // The answer of the next message boxes (default IDOK).
