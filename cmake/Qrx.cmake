@@ -46,16 +46,18 @@ endfunction()
 set(QRX_PLUGIN_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/plugin.exports)
 
 # qrx_add_resources(<target> <rc file> <module file name>)
-# Turns the string tables of a resource script into data carried inside <target>, found at
+# Turns the resources of a resource script (string tables, dialog templates, icons, images)
+# into data carried inside <target>, found at
 # run time under the module file name the code passes to the resource loader.
 function(qrx_add_resources target rc module)
   get_filename_component(rc_abs ${rc} ABSOLUTE)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND rcgen ${rc_abs} ${module} ${out}
+    COMMAND rcgen ${rc_abs} ${module} ${out} ${out}.d
     DEPENDS rcgen ${rc_abs}
-    COMMENT "Compiling string tables of ${rc}"
+    DEPFILE ${out}.d
+    COMMENT "Compiling resources of ${rc}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()

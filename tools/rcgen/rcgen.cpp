@@ -1,11 +1,15 @@
-// rcgen: compiles the STRINGTABLE blocks of a resource script into a C++ source that
-// carries the strings inside the library and registers them under the module's file name.
+// rcgen: compiles a resource script into a C++ source that carries the resources inside the
+// library and registers them under the module's file name.
 //
-//   rcgen <script.rc> <module file name> <output.cpp>
+//   rcgen <script.rc> <module file name> <output.cpp> [<depfile>]
 //
-// Understood: LANGUAGE <primary>, <sub> (symbolic or numeric), STRINGTABLE ... BEGIN/END with
+// Understood: LANGUAGE <primary>, <sub> (symbolic or numeric); STRINGTABLE ... BEGIN/END with
 // numeric ids or ids #defined in the script, adjacent string literals, the escapes "" \" \\ \n
-// \t \r \0. Every other resource statement is skipped, with its BEGIN/END block.
+// \t \r \0; DIALOG/DIALOGEX templates (STYLE, EXSTYLE, CAPTION, FONT; the controls CONTROL,
+// LTEXT, RTEXT, CTEXT, PUSHBUTTON, DEFPUSHBUTTON, GROUPBOX; styles combined with | and NOT);
+// ICON and any other resource type given as a file (PNG ...), embedded as the file's bytes, the
+// path relative to the script; #pragma code_page(65001) (the scripts are UTF-8). Every other
+// resource statement is skipped, with its BEGIN/END block. The depfile lists the embedded files.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +111,9 @@ class Lexer {
         std::istringstream in(ln);
         std::string kw, name, value;
         in >> kw >> name >> value;
+        if (kw == "#pragma" && ln.find("code_page") != std::string::npos &&
+            ln.find("65001") == std::string::npos)
+            fail(file_, line_, "only code page 65001 (UTF-8) is understood");
         if (kw == "#define" && !value.empty()) {
             char* end = nullptr;
             long v = std::strtol(value.c_str(), &end, 0);
@@ -207,6 +214,32 @@ const std::map<std::string, int>& languageNames() {
     return names;
 }
 
+// Window, dialog, static and button styles and the ids that scripts write by name.
+const std::map<std::string, unsigned long>& styleNames() {
+    static const std::map<std::string, unsigned long> names = {
+        {"WS_POPUP", 0x80000000UL},     {"WS_CHILD", 0x40000000UL},
+        {"WS_VISIBLE", 0x10000000UL},   {"WS_DISABLED", 0x08000000UL},
+        {"WS_CLIPSIBLINGS", 0x04000000UL}, {"WS_CLIPCHILDREN", 0x02000000UL},
+        {"WS_CAPTION", 0x00C00000UL},   {"WS_BORDER", 0x00800000UL},
+        {"WS_VSCROLL", 0x00200000UL},   {"WS_HSCROLL", 0x00100000UL},
+        {"WS_SYSMENU", 0x00080000UL},   {"WS_THICKFRAME", 0x00040000UL},
+        {"WS_GROUP", 0x00020000UL},     {"WS_TABSTOP", 0x00010000UL},
+        {"WS_EX_CLIENTEDGE", 0x200UL},  {"WS_EX_CONTROLPARENT", 0x10000UL},
+        {"WS_EX_STATICEDGE", 0x20000UL}, {"DS_3DLOOK", 0x4UL},
+        {"DS_FIXEDSYS", 0x8UL},         {"DS_SETFONT", 0x40UL},
+        {"DS_MODALFRAME", 0x80UL},      {"DS_CONTROL", 0x400UL},
+        {"DS_CENTER", 0x800UL},         {"DS_SHELLFONT", 0x48UL},
+        {"SS_LEFT", 0x0UL},             {"SS_CENTER", 0x1UL},
+        {"SS_RIGHT", 0x2UL},            {"SS_BLACKFRAME", 0x7UL},
+        {"SS_GRAYFRAME", 0x8UL},        {"SS_ETCHEDFRAME", 0x12UL},
+        {"SS_NOTIFY", 0x100UL},         {"SS_SUNKEN", 0x1000UL},
+        {"BS_PUSHBUTTON", 0x0UL},       {"BS_DEFPUSHBUTTON", 0x1UL},
+        {"BS_GROUPBOX", 0x7UL},         {"IDC_STATIC", static_cast<unsigned long>(-1L)},
+        {"IDOK", 1UL},                  {"IDCANCEL", 2UL},
+    };
+    return names;
+}
+
 // Decodes UTF-8 into code points; a malformed sequence is an error in the script.
 std::vector<char32_t> decodeUtf8(const std::string& s, const std::string& file, int line) {
     std::vector<char32_t> out;
@@ -257,11 +290,47 @@ struct Entry {
     int line;
 };
 
+struct Control {
+    std::string windowClass;
+    std::string text;
+    long id;
+    unsigned long style;
+    unsigned long exStyle;
+    long x, y, cx, cy;
+    int line;
+};
+
+struct Dialog {
+    int language;
+    long id;
+    unsigned long style;
+    unsigned long exStyle;
+    long x, y, cx, cy;
+    std::string caption;
+    bool hasFont = false;
+    std::string fontName;
+    long pointSize = 0;
+    std::vector<Control> controls;
+    int line;
+};
+
+struct Binary {
+    std::string type;
+    long id;
+    std::string path;
+    std::string bytes;
+};
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: rcgen <script.rc> <module file name> <output.cpp>\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: rcgen <script.rc> <module file name> <output.cpp> [<depfile>]\n";
         return 2;
     }
     const std::string file = argv[1];
@@ -284,21 +353,172 @@ int main(int argc, char** argv) {
             auto d = lex.defines().find(t.text);
             if (d != lex.defines().end())
                 return d->second;
+            auto s = styleNames().find(t.text);
+            if (s != styleNames().end())
+                return static_cast<long>(s->second);
         }
         fail(file, t.line, "expected a number, found '" + t.text + "'");
     };
     auto isOpen = [](const Token& t) { return t.text == "BEGIN" || t.text == "{"; };
     auto isClose = [](const Token& t) { return t.text == "END" || t.text == "}"; };
+    auto isId = [&](const Token& t) {
+        return t.kind == Token::Number ||
+               (t.kind == Token::Word && lex.defines().count(t.text) != 0);
+    };
+    auto comma = [&](const char* where) {
+        Token c = lex.next();
+        if (c.text != ",")
+            fail(file, c.line, std::string("expected ',' in ") + where);
+    };
+    auto optionalComma = [&] {
+        if (lex.peek().text == ",") {
+            lex.next();
+            return true;
+        }
+        return false;
+    };
+    // A style: terms joined by '|', each a number or a name, NOT removing a bit from `base`.
+    auto style = [&](unsigned long base) {
+        unsigned long v = base;
+        for (;;) {
+            bool negate = false;
+            Token t = lex.next();
+            if (t.kind == Token::Word && t.text == "NOT") {
+                negate = true;
+                t = lex.next();
+            }
+            unsigned long term = static_cast<unsigned long>(value(t)) & 0xFFFFFFFFUL;
+            v = negate ? (v & ~term) : (v | term);
+            if (lex.peek().text != "|")
+                return v;
+            lex.next();
+        }
+    };
+    auto text = [&](const char* where) {
+        Token t = lex.next();
+        if (t.kind != Token::String)
+            fail(file, t.line, std::string("expected a string in ") + where);
+        std::string out = t.text;
+        while (lex.peek().kind == Token::String)
+            out += lex.next().text;
+        return out;
+    };
 
     std::vector<Entry> entries;
+    std::vector<Dialog> dialogs;
+    std::vector<Binary> binaries;
     std::map<std::pair<int, long>, int> seen;
+    std::map<std::pair<std::string, long>, int> seenResources;
     int language = 0x0409;
+    const unsigned long kChildVisible = 0x40000000UL | 0x10000000UL;
+
+    auto parseDialog = [&](long id, int line) {
+        Dialog d{language, id, 0x80000000UL | 0x00800000UL | 0x00080000UL, 0, 0, 0, 0, 0, "",
+                 false, "", 0, {}, line};
+        d.x = value(lex.next());
+        comma("DIALOG");
+        d.y = value(lex.next());
+        comma("DIALOG");
+        d.cx = value(lex.next());
+        comma("DIALOG");
+        d.cy = value(lex.next());
+        if (optionalComma())
+            value(lex.next());  // help id
+        for (;;) {
+            Token o = lex.next();
+            if (o.kind == Token::End)
+                fail(file, line, "DIALOG without BEGIN");
+            if (isOpen(o))
+                break;
+            if (o.text == "STYLE") {
+                d.style = style(0);
+            } else if (o.text == "EXSTYLE") {
+                d.exStyle = style(0);
+            } else if (o.text == "CAPTION") {
+                d.caption = text("CAPTION");
+            } else if (o.text == "FONT") {
+                d.hasFont = true;
+                d.pointSize = value(lex.next());
+                comma("FONT");
+                d.fontName = text("FONT");
+                while (optionalComma())
+                    value(lex.next());  // weight, italic, character set
+            } else if (o.text == "MENU" || o.text == "CLASS") {
+                lex.next();
+            } else {
+                fail(file, o.line, "unknown dialog option '" + o.text + "'");
+            }
+        }
+        if (d.hasFont)
+            d.style |= 0x40UL;  // DS_SETFONT
+        for (;;) {
+            Token c = lex.next();
+            if (c.kind == Token::End)
+                fail(file, line, "DIALOG without END");
+            if (isClose(c))
+                break;
+            Control ctl{"", "", 0, 0, 0, 0, 0, 0, 0, c.line};
+            unsigned long defaults = kChildVisible;
+            bool generic = c.text == "CONTROL";
+            if (generic) {
+            } else if (c.text == "LTEXT") {
+                ctl.windowClass = "Static";
+                defaults |= 0x00020000UL;  // SS_LEFT | WS_GROUP
+            } else if (c.text == "RTEXT") {
+                ctl.windowClass = "Static";
+                defaults |= 0x00020000UL | 0x2UL;
+            } else if (c.text == "CTEXT") {
+                ctl.windowClass = "Static";
+                defaults |= 0x00020000UL | 0x1UL;
+            } else if (c.text == "PUSHBUTTON") {
+                ctl.windowClass = "Button";
+                defaults |= 0x00010000UL;  // WS_TABSTOP
+            } else if (c.text == "DEFPUSHBUTTON") {
+                ctl.windowClass = "Button";
+                defaults |= 0x00010000UL | 0x1UL;
+            } else if (c.text == "GROUPBOX") {
+                ctl.windowClass = "Button";
+                defaults |= 0x7UL;
+            } else {
+                fail(file, c.line, "unknown control statement '" + c.text + "'");
+            }
+            ctl.text = text(c.text.c_str());
+            comma("a control");
+            ctl.id = value(lex.next());
+            comma("a control");
+            if (generic) {
+                ctl.windowClass = text("CONTROL");
+                comma("CONTROL");
+                ctl.style = style(defaults);
+                comma("CONTROL");
+            }
+            ctl.x = value(lex.next());
+            comma("a control");
+            ctl.y = value(lex.next());
+            comma("a control");
+            ctl.cx = value(lex.next());
+            comma("a control");
+            ctl.cy = value(lex.next());
+            if (generic) {
+                if (optionalComma())
+                    ctl.exStyle = style(0);
+            } else {
+                ctl.style = defaults;
+                if (optionalComma()) {
+                    ctl.style = style(defaults);
+                    if (optionalComma())
+                        ctl.exStyle = style(0);
+                }
+            }
+            d.controls.push_back(ctl);
+        }
+        dialogs.push_back(d);
+    };
+
     for (Token t = lex.next(); t.kind != Token::End; t = lex.next()) {
         if (t.kind == Token::Word && t.text == "LANGUAGE") {
             long primary = value(lex.next());
-            Token comma = lex.next();
-            if (comma.text != ",")
-                fail(file, comma.line, "expected ',' in LANGUAGE");
+            comma("LANGUAGE");
             long sub = value(lex.next());
             language = static_cast<int>((sub << 10) | primary);
         } else if (t.kind == Token::Word && t.text == "STRINGTABLE") {
@@ -324,8 +544,33 @@ int main(int argc, char** argv) {
                     fail(file, e.line, "string " + std::to_string(id) + " given twice");
                 entries.push_back(entry);
             }
+        } else if (isId(t) && lex.peek().kind == Token::Word) {
+            long id = value(t);
+            Token type = lex.next();
+            if (type.text == "DIALOGEX" || type.text == "DIALOG") {
+                if (!seenResources.emplace(std::make_pair(std::string("DIALOG"), id), t.line).second)
+                    fail(file, t.line, "dialog " + std::to_string(id) + " given twice");
+                parseDialog(id, t.line);
+            } else if (lex.peek().kind == Token::String) {
+                // A resource kept as a file's bytes: ICON, PNG ...
+                std::string path = lex.next().text;
+                for (char& ch : path)
+                    if (ch == '\\')
+                        ch = '/';
+                if (!path.empty() && path[0] != '/')
+                    path = directoryOf(file) + path;
+                std::ifstream bin(path, std::ios::binary);
+                if (!bin)
+                    fail(file, t.line, "cannot read " + path);
+                std::stringstream bytes;
+                bytes << bin.rdbuf();
+                if (!seenResources.emplace(std::make_pair(type.text, id), t.line).second)
+                    fail(file, t.line, type.text + " " + std::to_string(id) + " given twice");
+                binaries.push_back({type.text, id, path, bytes.str()});
+            }
+            // Any other resource: its block (if any) is skipped below as it comes.
         } else if (isOpen(t)) {
-            // Another resource's body (a dialog template, a menu ...): skip it whole.
+            // Another resource's body (a menu, an accelerator table ...): skip it whole.
             int depth = 1;
             while (depth > 0) {
                 Token s = lex.next();
@@ -345,9 +590,49 @@ int main(int argc, char** argv) {
             << "},\n";
     if (entries.empty())
         out << "    {0, 0, nullptr},\n";
+    out << "};\n";
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        out << "const qrxres::DialogControl kControls" << i << "[] = {\n";
+        for (const Control& c : dialogs[i].controls)
+            out << "    {" << wideLiteral(c.windowClass, file, c.line) << ", "
+                << wideLiteral(c.text, file, c.line) << ", " << static_cast<int>(c.id) << ", 0x"
+                << std::hex << c.style << "UL, 0x" << c.exStyle << "UL" << std::dec << ", " << c.x
+                << ", " << c.y << ", " << c.cx << ", " << c.cy << "},\n";
+        if (dialogs[i].controls.empty())
+            out << "    {nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0},\n";
+        out << "};\n";
+    }
+    out << "const qrxres::DialogTemplate kDialogs[] = {\n";
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        const Dialog& d = dialogs[i];
+        out << "    {" << d.language << ", " << d.id << ", 0x" << std::hex << d.style << "UL, 0x"
+            << d.exStyle << "UL" << std::dec << ", " << d.x << ", " << d.y << ", " << d.cx << ", "
+            << d.cy << ", " << wideLiteral(d.caption, file, d.line) << ", "
+            << (d.hasFont ? wideLiteral(d.fontName, file, d.line) : std::string("nullptr")) << ", "
+            << d.pointSize << ", kControls" << i << ", " << d.controls.size() << "},\n";
+    }
+    if (dialogs.empty())
+        out << "    {0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, 0, nullptr, 0},\n";
+    out << "};\n";
+    for (size_t i = 0; i < binaries.size(); ++i) {
+        out << "const unsigned char kBytes" << i << "[] = {";
+        const std::string& b = binaries[i].bytes;
+        for (size_t k = 0; k < b.size(); ++k)
+            out << (k % 16 == 0 ? "\n    " : " ") << static_cast<unsigned>(static_cast<unsigned char>(b[k]))
+                << ",";
+        if (b.empty())
+            out << "0";
+        out << "\n};\n";
+    }
+    out << "const qrxres::BinaryResource kBinaries[] = {\n";
+    for (size_t i = 0; i < binaries.size(); ++i)
+        out << "    {" << wideLiteral(binaries[i].type, file, 0) << ", " << binaries[i].id
+            << ", kBytes" << i << ", " << binaries[i].bytes.size() << "},\n";
+    if (binaries.empty())
+        out << "    {nullptr, 0, nullptr, 0},\n";
     out << "};\n"
         << "const qrxres::StringTable kTable{L\"" << argv[2] << "\", kStrings, " << entries.size()
-        << "};\n"
+        << ", kDialogs, " << dialogs.size() << ", kBinaries, " << binaries.size() << "};\n"
         << "struct Registration {\n"
         << "    Registration() { qrxres::registerTable(&kTable); }\n"
         << "    ~Registration() { qrxres::unregisterTable(&kTable); }\n"
@@ -359,6 +644,17 @@ int main(int argc, char** argv) {
     if (!o) {
         std::cerr << argv[3] << ": cannot write\n";
         return 1;
+    }
+    if (argc == 5) {
+        std::ofstream dep(argv[4], std::ios::binary);
+        dep << argv[3] << ":";
+        for (const Binary& b : binaries)
+            dep << " " << b.path;
+        dep << "\n";
+        if (!dep) {
+            std::cerr << argv[4] << ": cannot write\n";
+            return 1;
+        }
     }
     return 0;
 }

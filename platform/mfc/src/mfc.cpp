@@ -1,14 +1,16 @@
 #include <afxwin.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
+#include <resource_section.h>
 #include <sim/ui.h>
+#include <sim/windows.h>
 
+#include "mfc_internal.h"
 #include "state.h"
-
-CWnd::CWnd() : m_hWnd(nullptr) {}
-CWnd::~CWnd() = default;
+#include "window_registry.h"
 
 CWinThread::CWinThread() : m_pMainWnd(nullptr) {}
 CWinThread::~CWinThread() = default;
@@ -20,13 +22,16 @@ CWnd* CWinThread::GetMainWnd() {
 namespace {
 
 // The host's main frame window and its user-interface thread.
-struct MainWindow : CWnd {
-    MainWindow() { m_hWnd = reinterpret_cast<HWND>(this); }
-};
-
 struct UiThread : CWinThread {
-    UiThread() { m_pMainWnd = &window; }
-    MainWindow window;
+    UiThread() {
+        m_pMainWnd = &window;
+        makeWindow();
+    }
+    void makeWindow() {
+        window.CreateEx(0, L"QuorvexMainFrame", L"Quorvex", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
+                        RECT{0, 0, 1920, 1040}, nullptr, 0);
+    }
+    CWnd window;
 };
 
 UiThread& uiThread() {
@@ -41,9 +46,34 @@ qrxplat::Recorder<sim::AfxMessageBoxRecord>& boxes() {
 }
 
 std::atomic<bool> threadObject{true};
-const qrxplat::ResetHook resetThread([] { threadObject = true; });
+
+// The host's own module: resources are looked for there until a plug-in switches the handle.
+HINSTANCE hostModule() {
+    return static_cast<HINSTANCE>(qrxres::moduleHandle(L"Quorvex.exe"));
+}
+
+AFX_MODULE_STATE& moduleState() {
+    static AFX_MODULE_STATE state{hostModule(), hostModule()};
+    return state;
+}
+
+const qrxplat::ResetHook resetMfc([] {
+    threadObject = true;
+    qrxplat::resetWindows();
+});
 
 }  // namespace
+
+namespace qrxplat {
+
+void resetWindows() {
+    destroyAllWindows();
+    clearTemporaries();
+    uiThread().makeWindow();
+    moduleState() = AFX_MODULE_STATE{hostModule(), hostModule()};
+}
+
+}  // namespace qrxplat
 
 CWinThread* AfxGetThread() {
     return threadObject ? &uiThread() : nullptr;
@@ -54,6 +84,22 @@ int AfxMessageBox(LPCWSTR text, UINT type, UINT helpId) {
     CWinThread* thread = AfxGetThread();
     CWnd* owner = thread ? thread->GetMainWnd() : nullptr;
     return MessageBoxW(owner ? owner->GetSafeHwnd() : nullptr, text, nullptr, type);
+}
+
+AFX_MODULE_STATE* AfxGetModuleState() {
+    return &moduleState();
+}
+
+HINSTANCE AfxGetResourceHandle() {
+    return moduleState().m_hCurrentResourceHandle;
+}
+
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    moduleState().m_hCurrentResourceHandle = hInstResource;
+}
+
+HINSTANCE AfxGetInstanceHandle() {
+    return moduleState().m_hCurrentInstanceHandle;
 }
 
 namespace sim {
@@ -68,6 +114,57 @@ void setUiThreadObject(bool present) {
 
 std::vector<AfxMessageBoxRecord> afxMessageBoxes() {
     return boxes().records();
+}
+
+bool postMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg{window, message, wParam, lParam, 0, {0, 0}};
+    return qrxplat::routeMessage(msg);
+}
+
+void pressKey(HWND window, UINT key, bool control) {
+    if (!IsWindow(window))
+        return;
+    qrxplat::setFocusWindow(window);
+    if (control)
+        setKeyDown(VK_CONTROL, true);
+    postMessage(window, WM_KEYDOWN, key, 1);
+    if (IsWindow(window))
+        postMessage(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    if (control)
+        setKeyDown(VK_CONTROL, false);
+}
+
+void clickButton(HWND button) {
+    HWND parent = qrxplat::parentOf(button);
+    if (!parent)
+        return;
+    SendMessageW(parent, WM_COMMAND,
+                 MAKEWPARAM(qrxplat::controlId(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+void resizeWindow(HWND window, int width, int height) {
+    qrxplat::setWindowPos(window, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void pressCloseButton(HWND pane) {
+    SendMessageW(pane, WM_CLOSE, 0, 0);
+}
+
+std::vector<HWND> windowsOfClass(const char* className) {
+    std::vector<HWND> out;
+    if (!className)
+        return out;
+    for (HWND h : qrxplat::allWindows()) {
+        CWnd* wnd = CWnd::FromHandlePermanent(h);
+        if (!wnd)
+            continue;
+        for (const CRuntimeClass* c = wnd->GetRuntimeClass(); c; c = c->m_pBaseClass)
+            if (std::string(c->m_lpszClassName) == className) {
+                out.push_back(h);
+                break;
+            }
+    }
+    return out;
 }
 
 }  // namespace sim

@@ -1,0 +1,5 @@
+#pragma once
+
+// MFC's panes and bars.
+
+#include <afxdockablepane.h>

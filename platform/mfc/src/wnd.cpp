@@ -1,0 +1,422 @@
+#include <afxwin.h>
+
+#include <map>
+#include <memory>
+
+#include "mfc_internal.h"
+#include "window_registry.h"
+
+// ---- run-time classes
+
+const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr, nullptr};
+
+CObject::~CObject() = default;
+
+CRuntimeClass* CObject::GetRuntimeClass() const {
+    return RUNTIME_CLASS(CObject);
+}
+
+BOOL CObject::IsKindOf(const CRuntimeClass* cls) const {
+    return GetRuntimeClass()->IsDerivedFrom(cls);
+}
+
+CObject* CRuntimeClass::CreateObject() const {
+    return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
+}
+
+BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
+    for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
+        if (c == base)
+            return TRUE;
+    return FALSE;
+}
+
+CObject* AfxDynamicDownCast(const CRuntimeClass* cls, CObject* object) {
+    return object && object->IsKindOf(cls) ? object : nullptr;
+}
+
+// ---- message maps
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+
+CCmdTarget::CCmdTarget() = default;
+CCmdTarget::~CCmdTarget() = default;
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr}};
+    static const AFX_MSGMAP map = {nullptr, &entries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+
+// ---- windows
+
+namespace {
+
+// The message being handled on this thread, for CWnd::Default.
+thread_local MSG currentMessage{};
+
+// Objects that FromHandle made for windows that no object owns; dropped with their window.
+std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
+    static auto* t = new std::map<HWND, std::unique_ptr<CWnd>>;
+    return *t;
+}
+
+void dropTemporary(HWND h) {
+    auto& t = temporaries();
+    auto it = t.find(h);
+    if (it == t.end())
+        return;
+    it->second->m_hWnd = nullptr;  // the window is not the temporary's to destroy
+    t.erase(it);
+}
+
+void pruneTemporaries() {
+    auto& t = temporaries();
+    for (auto it = t.begin(); it != t.end();) {
+        if (IsWindow(it->first)) {
+            ++it;
+        } else {
+            it->second->m_hWnd = nullptr;
+            it = t.erase(it);
+        }
+    }
+}
+
+// The window procedure of every window that an MFC object owns.
+LRESULT mfcWndProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* wnd = static_cast<CWnd*>(qrxplat::windowOwner(h));
+    if (!wnd)
+        return qrxplat::defaultWindowProc(h, message, wParam, lParam);
+    if (message == WM_NCCREATE)
+        wnd->m_hWnd = h;
+    return AfxCallWndProc(wnd, h, message, wParam, lParam);
+}
+
+const AFX_MSGMAP_ENTRY* findEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id) {
+    for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e)
+            if (e->nMessage == message && e->nCode == code && e->nID <= id && id <= e->nLastID)
+                return e;
+    return nullptr;
+}
+
+}  // namespace
+
+LRESULT AfxCallWndProc(CWnd* wnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG previous = currentMessage;
+    currentMessage = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+    LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    currentMessage = previous;
+    if (message == WM_NCDESTROY) {
+        wnd->m_hWnd = nullptr;
+        wnd->PostNcDestroy();  // may delete the object
+    }
+    return result;
+}
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWnd::CWnd() : m_hWnd(nullptr) {}
+
+CWnd::~CWnd() {
+    if (m_hWnd && IsWindow(m_hWnd) && qrxplat::windowOwner(m_hWnd) == this)
+        qrxplat::destroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+    return static_cast<CWnd*>(qrxplat::windowOwner(hWnd));
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    if (!IsWindow(hWnd))
+        return nullptr;
+    if (CWnd* owner = FromHandlePermanent(hWnd))
+        return owner;
+    pruneTemporaries();
+    auto& slot = temporaries()[hWnd];
+    if (!slot) {
+        slot = std::make_unique<CWnd>();
+        slot->m_hWnd = hWnd;
+    }
+    return slot.get();
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext*) {
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
+                    DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+    if (m_hWnd)
+        return FALSE;
+    HWND parent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
+    if ((dwStyle & WS_CHILD) && !IsWindow(parent))
+        return FALSE;  // Windows makes no child window without a parent
+    qrxplat::WindowSpec spec;
+    spec.windowClass = lpszClassName ? lpszClassName : L"AfxWnd";
+    spec.text = lpszWindowName ? lpszWindowName : L"";
+    spec.style = dwStyle;
+    spec.exStyle = dwExStyle;
+    spec.rect = rect;
+    spec.parent = parent;
+    spec.id = nID;
+    spec.proc = &mfcWndProc;
+    spec.owner = this;
+    spec.createParams = lpParam;
+    HWND h = qrxplat::createWindow(spec);
+    m_hWnd = h;  // null when WM_CREATE refused
+    return h ? TRUE : FALSE;
+}
+
+BOOL CWnd::DestroyWindow() {
+    return m_hWnd && qrxplat::destroyWindow(m_hWnd) ? TRUE : FALSE;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+    if (m_hWnd || !IsWindow(hWnd) || FromHandlePermanent(hWnd))
+        return FALSE;
+    dropTemporary(hWnd);
+    qrxplat::subclassWindow(hWnd, &mfcWndProc, this);
+    m_hWnd = hWnd;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+    HWND h = pParent && pParent->m_hWnd ? qrxplat::childById(pParent->m_hWnd, static_cast<int>(nID))
+                                         : nullptr;
+    return h ? SubclassWindow(h) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+    HWND h = m_hWnd;
+    if (h)
+        qrxplat::subclassWindow(h, nullptr, nullptr);
+    m_hWnd = nullptr;
+    return h;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    return m_hWnd ? FromHandle(qrxplat::childById(m_hWnd, nID)) : nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return qrxplat::controlId(m_hWnd);
+}
+
+CWnd* CWnd::GetParent() const {
+    return m_hWnd ? FromHandle(qrxplat::parentOf(m_hWnd)) : nullptr;
+}
+
+DWORD CWnd::GetStyle() const {
+    return qrxplat::windowStyle(m_hWnd);
+}
+
+DWORD CWnd::GetExStyle() const {
+    return qrxplat::windowExStyle(m_hWnd);
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+    qrxplat::windowRect(m_hWnd, lpRect);
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    qrxplat::clientRect(m_hWnd, lpRect);
+}
+
+void CWnd::ScreenToClient(LPPOINT p) const {
+    if (!m_hWnd || !p)
+        return;
+    POINT o = qrxplat::clientOrigin(m_hWnd);
+    p->x -= o.x;
+    p->y -= o.y;
+}
+
+void CWnd::ScreenToClient(LPRECT r) const {
+    if (!m_hWnd || !r)
+        return;
+    POINT o = qrxplat::clientOrigin(m_hWnd);
+    *r = {r->left - o.x, r->top - o.y, r->right - o.x, r->bottom - o.y};
+}
+
+void CWnd::ClientToScreen(LPPOINT p) const {
+    if (!m_hWnd || !p)
+        return;
+    POINT o = qrxplat::clientOrigin(m_hWnd);
+    p->x += o.x;
+    p->y += o.y;
+}
+
+void CWnd::ClientToScreen(LPRECT r) const {
+    if (!m_hWnd || !r)
+        return;
+    POINT o = qrxplat::clientOrigin(m_hWnd);
+    *r = {r->left + o.x, r->top + o.y, r->right + o.x, r->bottom + o.y};
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL) {
+    qrxplat::setWindowPos(m_hWnd, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) {
+    if (r)
+        MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags) {
+    return qrxplat::setWindowPos(m_hWnd, x, y, cx, cy, nFlags) ? TRUE : FALSE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    return qrxplat::showWindow(m_hWnd, nCmdShow) ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    return qrxplat::isWindowVisible(m_hWnd) ? TRUE : FALSE;
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
+    if (m_hWnd)
+        ::InvalidateRect(m_hWnd, lpRect, bErase);
+}
+
+void CWnd::Invalidate(BOOL bErase) {
+    InvalidateRect(nullptr, bErase);
+}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+    qrxplat::setWindowText(m_hWnd, lpszString ? lpszString : L"");
+}
+
+int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
+    if (!m_hWnd || !lpszStringBuf || nMaxCount <= 0)
+        return 0;
+    return static_cast<int>(SendMessage(WM_GETTEXT, static_cast<WPARAM>(nMaxCount),
+                                        reinterpret_cast<LPARAM>(lpszStringBuf)));
+}
+
+int CWnd::GetWindowTextLength() const {
+    return static_cast<int>(SendMessage(WM_GETTEXTLENGTH));
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+HICON CWnd::GetIcon(BOOL bBigIcon) const {
+    return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
+}
+
+CWnd* CWnd::SetFocus() {
+    if (!m_hWnd)
+        return nullptr;
+    return FromHandle(qrxplat::setFocusWindow(m_hWnd));
+}
+
+CWnd* CWnd::GetFocus() {
+    return FromHandle(qrxplat::focusWindow());
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_hWnd ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    LRESULT result = 0;
+    BOOL handled = FALSE;
+    if (message == WM_COMMAND) {
+        handled = OnCommand(wParam, lParam);
+        result = handled;
+    } else if (message == WM_NOTIFY) {
+        handled = OnNotify(wParam, lParam, &result);
+    } else if (const AFX_MSGMAP_ENTRY* e = findEntry(GetMessageMap(), message, 0, 0)) {
+        handled = e->pfn(this, wParam, lParam, &result);
+    }
+    if (handled && pResult)
+        *pResult = result;
+    return handled;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const AFX_MSGMAP_ENTRY* e = findEntry(GetMessageMap(), WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
+    LRESULT ignored = 0;
+    return e && e->pfn(this, wParam, lParam, &ignored) ? TRUE : FALSE;
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!header)
+        return FALSE;
+    const AFX_MSGMAP_ENTRY* e = findEntry(GetMessageMap(), WM_NOTIFY, static_cast<WORD>(header->code),
+                                          static_cast<UINT>(header->idFrom));
+    return e && e->pfn(this, 0, lParam, pResult) ? TRUE : FALSE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd ? qrxplat::defaultWindowProc(m_hWnd, message, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::Default() {
+    if (currentMessage.hwnd != m_hWnd)
+        return 0;  // not inside a message of this window
+    return DefWindowProc(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
+}
+
+void CWnd::PostNcDestroy() {}
+
+// The default handlers do what default processing does with their message, also when called
+// directly outside of it.
+int CWnd::OnCreate(LPCREATESTRUCT) {
+    return 0;
+}
+
+void CWnd::OnSize(UINT, int, int) {}
+
+void CWnd::OnShowWindow(BOOL, UINT) {}
+
+void CWnd::OnClose() {
+    DefWindowProc(WM_CLOSE, 0, 0);
+}
+
+void CWnd::OnDestroy() {}
+
+namespace qrxplat {
+
+bool routeMessage(MSG& msg) {
+    for (HWND h = msg.hwnd; h; h = parentOf(h)) {
+        CWnd* wnd = CWnd::FromHandlePermanent(h);
+        if (wnd && wnd->PreTranslateMessage(&msg))
+            return true;
+    }
+    SendMessageW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    return false;
+}
+
+void clearTemporaries() {
+    auto& t = temporaries();
+    for (auto& entry : t)
+        entry.second->m_hWnd = nullptr;
+    t.clear();
+}
+
+}  // namespace qrxplat

@@ -1,0 +1,583 @@
+#include <resource_section.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <map>
+#include <memory>
+
+#include <sim/windows.h>
+
+#include "state.h"
+#include "window_registry.h"
+
+namespace qrxplat {
+
+namespace {
+
+struct Window {
+    WindowSpec spec;
+    RECT rect{};  // in the parent's client coordinates, or screen coordinates without one
+    std::vector<HWND> children;
+    HICON icons[2]{};
+    int invalidations = 0;
+    bool destroying = false;
+};
+
+struct Icon {
+    const wchar_t* module;
+    unsigned id;
+    std::vector<int> sizes;
+};
+
+struct Clipboard {
+    HWND openBy = nullptr;
+    bool open = false;
+    bool hasText = false;
+    std::wstring text;
+};
+
+struct Desktop {
+    std::map<uintptr_t, std::unique_ptr<Window>> windows;
+    uintptr_t nextHandle = 0x10000;  // handles are never reused, so a stale one stays invalid
+    HWND focus = nullptr;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    std::map<int, DWORD> colours;
+    std::map<int, bool> keysDown;
+    Clipboard clipboard;
+    std::map<std::pair<void*, unsigned>, std::unique_ptr<Icon>> icons;  // shared, like LoadIcon's
+};
+
+Desktop& desktop() {
+    static Desktop* d = new Desktop;  // windows may be asked for during static teardown
+    return *d;
+}
+
+Window* find(HWND h) {
+    auto& w = desktop().windows;
+    auto it = w.find(reinterpret_cast<uintptr_t>(h));
+    return it == w.end() ? nullptr : it->second.get();
+}
+
+const qrxplat::ResetHook resetDesktop([] {
+    Desktop& d = desktop();
+    d.screenWidth = 1920;
+    d.screenHeight = 1080;
+    d.colours.clear();
+    d.keysDown.clear();
+    d.clipboard = Clipboard();
+});
+
+DWORD defaultColour(int index) {
+    switch (index) {
+        case COLOR_HIGHLIGHT:
+            return RGB(0, 120, 215);
+        case COLOR_HIGHLIGHTTEXT:
+        case COLOR_WINDOW:
+            return RGB(255, 255, 255);
+        case COLOR_BTNFACE:
+            return RGB(240, 240, 240);
+        default:
+            return RGB(0, 0, 0);
+    }
+}
+
+LRESULT deliver(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = find(h);
+    if (!w)
+        return 0;
+    WindowProcFn proc = w->spec.proc;
+    return proc ? proc(h, message, wParam, lParam) : defaultWindowProc(h, message, wParam, lParam);
+}
+
+void sendSize(HWND h) {
+    Window* w = find(h);
+    if (!w)
+        return;
+    LONG cx = w->rect.right - w->rect.left;
+    LONG cy = w->rect.bottom - w->rect.top;
+    deliver(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cx, cy));
+}
+
+void setVisible(Window* w, bool visible) {
+    if (visible)
+        w->spec.style |= WS_VISIBLE;
+    else
+        w->spec.style &= ~static_cast<DWORD>(WS_VISIBLE);
+}
+
+void sendDestroy(HWND h) {
+    Window* w = find(h);
+    if (!w)
+        return;
+    w->destroying = true;
+    deliver(h, WM_DESTROY, 0, 0);
+    w = find(h);
+    std::vector<HWND> children = w ? w->children : std::vector<HWND>();
+    for (HWND c : children)
+        sendDestroy(c);
+}
+
+void sendNcDestroyAndErase(HWND h) {
+    Window* w = find(h);
+    if (!w)
+        return;
+    std::vector<HWND> children = w->children;
+    for (HWND c : children)
+        sendNcDestroyAndErase(c);
+    deliver(h, WM_NCDESTROY, 0, 0);
+    Desktop& d = desktop();
+    w = find(h);
+    if (!w)
+        return;
+    if (Window* p = find(w->spec.parent))
+        p->children.erase(std::remove(p->children.begin(), p->children.end(), h),
+                          p->children.end());
+    if (d.focus == h)
+        d.focus = nullptr;
+    if (d.clipboard.openBy == h)
+        d.clipboard.openBy = nullptr;
+    d.windows.erase(reinterpret_cast<uintptr_t>(h));
+}
+
+}  // namespace
+
+HWND createWindow(WindowSpec const& spec) {
+    Desktop& d = desktop();
+    if (spec.parent && !find(spec.parent))
+        return nullptr;
+    auto w = std::make_unique<Window>();
+    w->spec = spec;
+    w->rect = spec.rect;
+    bool visible = (spec.style & WS_VISIBLE) != 0;
+    setVisible(w.get(), false);  // shown after WM_CREATE
+    HWND h = reinterpret_cast<HWND>(d.nextHandle);
+    d.nextHandle += 0x10;
+    d.windows[reinterpret_cast<uintptr_t>(h)] = std::move(w);
+    if (Window* p = find(spec.parent))
+        p->children.push_back(h);
+
+    CREATESTRUCTW cs{};
+    cs.lpCreateParams = spec.createParams;
+    cs.hwndParent = spec.parent;
+    cs.x = spec.rect.left;
+    cs.y = spec.rect.top;
+    cs.cx = spec.rect.right - spec.rect.left;
+    cs.cy = spec.rect.bottom - spec.rect.top;
+    cs.style = static_cast<LONG>(spec.style);
+    cs.lpszName = spec.text.c_str();
+    cs.lpszClass = spec.windowClass.c_str();
+    cs.dwExStyle = spec.exStyle;
+    deliver(h, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs));
+    if (deliver(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        destroyWindow(h);
+        return nullptr;
+    }
+    if (!find(h))
+        return nullptr;  // destroyed by its own WM_CREATE
+    sendSize(h);
+    if (visible)
+        showWindow(h, SW_SHOW);
+    return find(h) ? h : nullptr;
+}
+
+bool subclassWindow(HWND h, WindowProcFn proc, void* owner) {
+    Window* w = find(h);
+    if (!w)
+        return false;
+    w->spec.proc = proc;
+    w->spec.owner = owner;
+    return true;
+}
+
+void* windowOwner(HWND h) {
+    Window* w = find(h);
+    return w ? w->spec.owner : nullptr;
+}
+
+LRESULT defaultWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = find(h);
+    if (!w)
+        return 0;
+    switch (message) {
+        case WM_CLOSE:
+            destroyWindow(h);
+            return 0;
+        case WM_SETTEXT:
+            w->spec.text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+            return TRUE;
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(w->spec.text.size());
+        case WM_GETTEXT: {
+            auto* out = reinterpret_cast<LPWSTR>(lParam);
+            if (!out || wParam == 0)
+                return 0;
+            size_t n = std::min<size_t>(w->spec.text.size(), wParam - 1);
+            std::wmemcpy(out, w->spec.text.data(), n);
+            out[n] = L'\0';
+            return static_cast<LRESULT>(n);
+        }
+        case WM_SETICON: {
+            if (wParam > ICON_BIG)
+                return 0;
+            HICON previous = w->icons[wParam];
+            w->icons[wParam] = reinterpret_cast<HICON>(lParam);
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        case WM_GETICON:
+            return wParam > ICON_BIG ? 0 : reinterpret_cast<LRESULT>(w->icons[wParam]);
+        case WM_NCCREATE:
+            return TRUE;
+        default:
+            return 0;
+    }
+}
+
+HWND parentOf(HWND h) {
+    Window* w = find(h);
+    return w ? w->spec.parent : nullptr;
+}
+
+std::vector<HWND> childrenOf(HWND h) {
+    Window* w = find(h);
+    return w ? w->children : std::vector<HWND>();
+}
+
+HWND childById(HWND parent, int id) {
+    for (HWND c : childrenOf(parent))
+        if (static_cast<int>(find(c)->spec.id) == id)
+            return c;
+    return nullptr;
+}
+
+int controlId(HWND h) {
+    Window* w = find(h);
+    return w ? static_cast<int>(w->spec.id) : 0;
+}
+
+std::wstring windowClass(HWND h) {
+    Window* w = find(h);
+    return w ? w->spec.windowClass : std::wstring();
+}
+
+DWORD windowStyle(HWND h) {
+    Window* w = find(h);
+    return w ? w->spec.style : 0;
+}
+
+DWORD windowExStyle(HWND h) {
+    Window* w = find(h);
+    return w ? w->spec.exStyle : 0;
+}
+
+std::wstring windowText(HWND h) {
+    Window* w = find(h);
+    return w ? w->spec.text : std::wstring();
+}
+
+bool setWindowText(HWND h, std::wstring const& text) {
+    if (!find(h))
+        return false;
+    return deliver(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) != 0;
+}
+
+HICON windowIcon(HWND h, int kind) {
+    Window* w = find(h);
+    return w && kind >= 0 && kind <= ICON_BIG ? w->icons[kind] : nullptr;
+}
+
+POINT clientOrigin(HWND h) {
+    POINT p{0, 0};
+    for (Window* w = find(h); w; w = find(w->spec.parent)) {
+        p.x += w->rect.left;
+        p.y += w->rect.top;
+    }
+    return p;
+}
+
+bool windowRect(HWND h, RECT* rect) {
+    Window* w = find(h);
+    if (!w || !rect)
+        return false;
+    POINT o = clientOrigin(w->spec.parent);
+    *rect = {w->rect.left + o.x, w->rect.top + o.y, w->rect.right + o.x, w->rect.bottom + o.y};
+    return true;
+}
+
+bool clientRect(HWND h, RECT* rect) {
+    Window* w = find(h);
+    if (!w || !rect)
+        return false;
+    *rect = {0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+    return true;
+}
+
+bool setWindowPos(HWND h, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = find(h);
+    if (!w)
+        return false;
+    RECT r = w->rect;
+    if (!(flags & SWP_NOMOVE)) {
+        LONG width = r.right - r.left;
+        LONG height = r.bottom - r.top;
+        r = {x, y, x + width, y + height};
+    }
+    if (!(flags & SWP_NOSIZE)) {
+        r.right = r.left + cx;
+        r.bottom = r.top + cy;
+    }
+    bool resized = (r.right - r.left) != (w->rect.right - w->rect.left) ||
+                   (r.bottom - r.top) != (w->rect.bottom - w->rect.top);
+    w->rect = r;
+    if (flags & SWP_SHOWWINDOW)
+        setVisible(w, true);
+    else if (flags & SWP_HIDEWINDOW)
+        setVisible(w, false);
+    if (resized)
+        sendSize(h);
+    return true;
+}
+
+bool showWindow(HWND h, int command) {
+    Window* w = find(h);
+    if (!w)
+        return false;
+    bool was = (w->spec.style & WS_VISIBLE) != 0;
+    bool show = command != SW_HIDE;
+    if (was != show && !w->destroying) {
+        deliver(h, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        if (Window* again = find(h))
+            setVisible(again, show);
+    }
+    return was;
+}
+
+bool isWindowVisible(HWND h) {
+    Window* w = find(h);
+    if (!w)
+        return false;
+    for (; w; w = find(w->spec.parent))
+        if (!(w->spec.style & WS_VISIBLE))
+            return false;
+    return true;
+}
+
+bool destroyWindow(HWND h) {
+    Window* w = find(h);
+    if (!w)
+        return false;
+    if (w->destroying)
+        return true;  // a second DestroyWindow from a WM_DESTROY handler
+    sendDestroy(h);
+    sendNcDestroyAndErase(h);
+    return true;
+}
+
+void destroyAllWindows() {
+    // Top-level windows first; each takes its children with it.
+    for (;;) {
+        Desktop& d = desktop();
+        HWND top = nullptr;
+        for (auto& [handle, w] : d.windows)
+            if (!find(w->spec.parent)) {
+                top = reinterpret_cast<HWND>(handle);
+                break;
+            }
+        if (!top)
+            break;
+        destroyWindow(top);
+    }
+    desktop().focus = nullptr;
+}
+
+std::vector<HWND> allWindows() {
+    std::vector<HWND> out;
+    for (auto& entry : desktop().windows)
+        out.push_back(reinterpret_cast<HWND>(entry.first));
+    return out;
+}
+
+int invalidations(HWND h) {
+    Window* w = find(h);
+    return w ? w->invalidations : 0;
+}
+
+HWND focusWindow() {
+    return desktop().focus;
+}
+
+HWND setFocusWindow(HWND h) {
+    Desktop& d = desktop();
+    HWND previous = d.focus;
+    if (h == nullptr || find(h))
+        d.focus = h;
+    return previous;
+}
+
+bool openClipboard(HWND owner) {
+    Clipboard& c = desktop().clipboard;
+    if (c.open)
+        return false;
+    c.open = true;
+    c.openBy = owner;
+    return true;
+}
+
+bool emptyClipboard() {
+    Clipboard& c = desktop().clipboard;
+    if (!c.open)
+        return false;
+    c.hasText = false;
+    c.text.clear();
+    return true;
+}
+
+bool setClipboardText(std::wstring const& text) {
+    Clipboard& c = desktop().clipboard;
+    if (!c.open)
+        return false;
+    c.hasText = true;
+    c.text = text;
+    return true;
+}
+
+bool closeClipboard() {
+    Clipboard& c = desktop().clipboard;
+    if (!c.open)
+        return false;
+    c.open = false;
+    c.openBy = nullptr;
+    return true;
+}
+
+bool iconInfo(HICON icon, IconInfo* info) {
+    for (auto& entry : desktop().icons)
+        if (reinterpret_cast<HICON>(entry.second.get()) == icon) {
+            if (info)
+                *info = {entry.second->module, entry.second->id, entry.second->sizes};
+            return true;
+        }
+    return false;
+}
+
+bool pngSize(const unsigned char* data, size_t size, int* width, int* height) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!data || size < 24 || std::memcmp(data, signature, 8) != 0 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [&](size_t at) {
+        return static_cast<int>((static_cast<unsigned>(data[at]) << 24) | (data[at + 1] << 16) |
+                                (data[at + 2] << 8) | data[at + 3]);
+    };
+    if (width)
+        *width = be32(16);
+    if (height)
+        *height = be32(20);
+    return true;
+}
+
+}  // namespace qrxplat
+
+using namespace qrxplat;
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return deliver(window, message, wParam, lParam);
+}
+
+BOOL IsWindow(HWND window) {
+    return find(window) ? TRUE : FALSE;
+}
+
+BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
+    Window* w = find(window);
+    if (!w)
+        return FALSE;
+    ++w->invalidations;
+    return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+        case SM_CXSCREEN:
+            return desktop().screenWidth;
+        case SM_CYSCREEN:
+            return desktop().screenHeight;
+        default:
+            return 0;
+    }
+}
+
+DWORD GetSysColor(int index) {
+    auto& c = desktop().colours;
+    auto it = c.find(index);
+    return it == c.end() ? defaultColour(index) : it->second;
+}
+
+SHORT GetKeyState(int key) {
+    auto& k = desktop().keysDown;
+    auto it = k.find(key);
+    return it != k.end() && it->second ? static_cast<SHORT>(0xFF80) : 0;
+}
+
+HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
+    // Only ids (MAKEINTRESOURCEW) are used; a name that is a text is not found.
+    auto id = reinterpret_cast<ULONG_PTR>(name);
+    if (!module || id == 0 || id > 0xFFFF)
+        return nullptr;
+    qrxres::BinaryResource const* group =
+        qrxres::findBinary(module, L"ICON", static_cast<unsigned>(id));
+    if (!group || group->size < 6)
+        return nullptr;
+    // An .ico file: a 6-byte header with the image count, then 16 bytes per image.
+    size_t count = group->data[4] | (group->data[5] << 8);
+    if (count == 0 || group->size < 6 + 16 * count)
+        return nullptr;
+    auto& icons = desktop().icons;
+    auto key = std::make_pair(static_cast<void*>(module), static_cast<unsigned>(id));
+    auto& slot = icons[key];
+    if (!slot) {
+        slot = std::make_unique<Icon>();
+        slot->module = qrxres::moduleName(module);
+        slot->id = static_cast<unsigned>(id);
+        for (size_t i = 0; i < count; ++i) {
+            int w = group->data[6 + 16 * i];
+            slot->sizes.push_back(w == 0 ? 256 : w);
+        }
+    }
+    return reinterpret_cast<HICON>(slot.get());
+}
+
+namespace sim {
+
+void setScreenWidth(int width) {
+    desktop().screenWidth = width;
+}
+
+void setSysColor(int index, DWORD colour) {
+    desktop().colours[index] = colour;
+}
+
+void setKeyDown(int key, bool down) {
+    desktop().keysDown[key] = down;
+}
+
+std::wstring clipboardText() {
+    Clipboard& c = desktop().clipboard;
+    return c.hasText ? c.text : std::wstring();
+}
+
+bool clipboardHasText() {
+    return desktop().clipboard.hasText;
+}
+
+bool clipboardOpen() {
+    return desktop().clipboard.open;
+}
+
+HMODULE moduleHandle(const wchar_t* module) {
+    return static_cast<HMODULE>(qrxres::moduleHandle(module));
+}
+
+}  // namespace sim
