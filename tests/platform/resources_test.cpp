@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+#include <resource_section.h>
+
+#include <sim/sim.h>
+#include <sim/windows.h>
+
+#include "window_registry.h"
+
+namespace {
+
+HINSTANCE testModule() {
+    return sim::moduleHandle(L"platform_test.dll");
+}
+
+TEST(Resources, ModuleHandlesAreStableAndIgnoreCase) {
+    EXPECT_EQ(sim::moduleHandle(L"PLATFORM_TEST.DLL"), testModule());
+    EXPECT_STREQ(qrxres::moduleName(testModule()), L"platform_test.dll");
+    EXPECT_EQ(qrxres::moduleName(nullptr), nullptr);
+    EXPECT_STREQ(qrxres::findString(L"platform_test.dll", 1033, 1), L"sample");
+}
+
+TEST(Resources, DialogTemplatesKeepTheScriptsUnits) {
+    qrxres::DialogTemplate const* d = qrxres::findDialog(testModule(), 300);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->language, 1033u);
+    EXPECT_EQ(d->style, static_cast<unsigned long>(WS_CHILD | 0x40));  // DS_SETFONT
+    EXPECT_STREQ(d->fontName, L"MS Shell Dlg");
+    EXPECT_EQ(d->pointSize, 8);
+    ASSERT_EQ(d->controlCount, 3u);
+    EXPECT_EQ(d->controls[2].cx, 20);
+    EXPECT_EQ(qrxres::findDialog(testModule(), 301)->fontName, nullptr);
+    EXPECT_EQ(qrxres::findDialog(testModule(), 1), nullptr);
+    EXPECT_EQ(qrxres::findDialog(nullptr, 300), nullptr);
+}
+
+TEST(Resources, IconGroupsLoadByIdWithTheirImageSizes) {
+    HICON icon = LoadIconW(testModule(), MAKEINTRESOURCEW(7));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIconW(testModule(), MAKEINTRESOURCEW(7)), icon);  // shared, like LoadIcon's
+    qrxplat::IconInfo info;
+    ASSERT_TRUE(qrxplat::iconInfo(icon, &info));
+    EXPECT_EQ(info.id, 7u);
+    EXPECT_EQ(info.sizes, (std::vector<int>{16, 32, 48}));
+    EXPECT_EQ(LoadIconW(testModule(), MAKEINTRESOURCEW(8)), nullptr);  // a PNG, not an icon
+    EXPECT_EQ(LoadIconW(nullptr, MAKEINTRESOURCEW(7)), nullptr);
+    EXPECT_EQ(LoadIconW(testModule(), L"named"), nullptr);
+
+    CWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0));
+    EXPECT_EQ(w.SetIcon(icon, TRUE), nullptr);
+    EXPECT_EQ(w.GetIcon(TRUE), icon);
+    EXPECT_EQ(w.GetIcon(FALSE), nullptr);
+    EXPECT_EQ(sim::windowIconId(w.GetSafeHwnd(), ICON_BIG), 7u);
+}
+
+TEST(Resources, PngResourcesAreTheFilesBytes) {
+    qrxres::BinaryResource const* png = qrxres::findBinary(testModule(), L"PNG", 8);
+    ASSERT_NE(png, nullptr);
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(qrxplat::pngSize(png->data, png->size, &w, &h));
+    EXPECT_EQ(w, 20);
+    EXPECT_EQ(h, 20);
+    EXPECT_FALSE(qrxplat::pngSize(png->data, 10, &w, &h));
+    EXPECT_EQ(qrxres::findBinary(testModule(), L"PNG", 7), nullptr);
+    EXPECT_EQ(qrxres::findBinary(testModule(), nullptr, 8), nullptr);
+}
+
+TEST(Clipboard, FollowsWindowsOpenEmptySetCloseRules) {
+    EXPECT_FALSE(qrxplat::setClipboardText(L"x"));  // not open
+    EXPECT_FALSE(qrxplat::emptyClipboard());
+    ASSERT_TRUE(qrxplat::openClipboard(nullptr));
+    EXPECT_FALSE(qrxplat::openClipboard(nullptr));  // open already
+    EXPECT_TRUE(qrxplat::emptyClipboard());
+    EXPECT_TRUE(qrxplat::setClipboardText(L"a\tb\r\n"));
+    EXPECT_TRUE(sim::clipboardOpen());
+    EXPECT_TRUE(qrxplat::closeClipboard());
+    EXPECT_FALSE(qrxplat::closeClipboard());
+    EXPECT_EQ(sim::clipboardText(), L"a\tb\r\n");
+    ASSERT_TRUE(qrxplat::openClipboard(nullptr));
+    EXPECT_TRUE(qrxplat::emptyClipboard());
+    qrxplat::closeClipboard();
+    EXPECT_FALSE(sim::clipboardHasText());
+    qrxplat::openClipboard(nullptr);
+    qrxplat::setClipboardText(L"left");
+    sim::reset();
+    EXPECT_FALSE(sim::clipboardOpen());
+    EXPECT_EQ(sim::clipboardText(), L"");
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include <sim/sim.h>
+#include <sim/ui.h>
+#include <sim/windows.h>
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+void note(std::string const& entry) {
+    if (journal)
+        journal->push_back(entry);
+}
+
+// A window that notes every message its map handles, and may consume keys.
+class Probe : public CWnd {
+    DECLARE_DYNAMIC(Probe)
+
+  public:
+    explicit Probe(std::string name) : name_(std::move(name)) {}
+
+    BOOL PreTranslateMessage(MSG* msg) override {
+        note(name_ + ".pre " + std::to_string(msg->message));
+        return msg->message == WM_KEYDOWN && msg->wParam == consumeKey;
+    }
+
+    int createResult = 0;
+    WPARAM consumeKey = 0;
+    SHORT controlStateAtKey = 0;
+
+  protected:
+    afx_msg int OnCreate(LPCREATESTRUCT cs) {
+        note(name_ + ".create " + std::to_string(cs->cx) + "x" + std::to_string(cs->cy));
+        return createResult;
+    }
+    afx_msg void OnSize(UINT, int cx, int cy) {
+        note(name_ + ".size " + std::to_string(cx) + "x" + std::to_string(cy));
+    }
+    afx_msg void OnShowWindow(BOOL show, UINT) { note(name_ + ".show " + std::to_string(show)); }
+    afx_msg void OnDestroy() { note(name_ + ".destroy"); }
+    afx_msg LRESULT OnKey(WPARAM key, LPARAM) {
+        controlStateAtKey = GetKeyState(VK_CONTROL);
+        note(name_ + ".key " + std::to_string(key));
+        return 0;
+    }
+    afx_msg LRESULT OnKeyUp(WPARAM key, LPARAM) {
+        note(name_ + ".keyup " + std::to_string(key));
+        return 0;
+    }
+    void onButton() { note(name_ + ".button"); }
+    void onClick(NMHDR* header, LRESULT* result) {
+        note(name_ + ".click " + std::to_string(header->idFrom));
+        *result = 7;
+    }
+
+    std::string name_;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNAMIC(Probe, CWnd)
+
+BEGIN_MESSAGE_MAP(Probe, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SHOWWINDOW()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_KEYDOWN, OnKey)
+ON_MESSAGE(WM_KEYUP, OnKeyUp)
+ON_BN_CLICKED(5, onButton)
+ON_NOTIFY(NM_CLICK, 6, onClick)
+END_MESSAGE_MAP()
+
+// Overrides one handler in its own map; the rest come from Probe's map.
+class SizeOnly : public Probe {
+    DECLARE_DYNAMIC(SizeOnly)
+
+  public:
+    SizeOnly() : Probe("derived") {}
+
+  protected:
+    afx_msg void OnSize(UINT, int cx, int cy) { note("derived.own-size " + std::to_string(cx)); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNAMIC(SizeOnly, Probe)
+
+BEGIN_MESSAGE_MAP(SizeOnly, Probe)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+class Windows : public ::testing::Test {
+  protected:
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+
+    // A visible top-level window at (100, 50), 300 by 200.
+    static void makeTop(CWnd& w) {
+        ASSERT_TRUE(w.CreateEx(0, nullptr, L"top", WS_POPUP | WS_VISIBLE, RECT{100, 50, 400, 250},
+                               nullptr, 0));
+    }
+    static void makeChild(CWnd& w, CWnd& parent, UINT id, DWORD style = WS_CHILD | WS_VISIBLE) {
+        ASSERT_TRUE(w.Create(nullptr, L"child", style, RECT{10, 20, 60, 50}, &parent, id));
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(Windows, CreationSendsCreateSizeAndShowInThatOrder) {
+    Probe w("w");
+    makeTop(w);
+    EXPECT_EQ(log, (std::vector<std::string>{"w.create 300x200", "w.size 300x200", "w.show 1"}));
+    EXPECT_TRUE(w.IsWindowVisible());
+    EXPECT_EQ(CWnd::FromHandle(w.GetSafeHwnd()), &w);
+}
+
+TEST_F(Windows, CreateRefusedByOnCreateLeavesNoWindow) {
+    Probe w("w");
+    w.createResult = -1;
+    EXPECT_FALSE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
+    EXPECT_EQ(w.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(log.back(), "w.destroy");
+}
+
+TEST_F(Windows, ChildWithoutParentWindowIsNotCreated) {
+    CWnd parent;  // no window
+    Probe child("c");
+    EXPECT_FALSE(child.Create(nullptr, L"", WS_CHILD, RECT{0, 0, 1, 1}, &parent, 1));
+    EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Windows, DerivedMapComesFirstAndTheBaseMapStillAnswers) {
+    SizeOnly w;
+    makeTop(w);
+    EXPECT_EQ(log, (std::vector<std::string>{"derived.create 300x200", "derived.own-size 300",
+                                             "derived.show 1"}));
+    EXPECT_TRUE(w.IsKindOf(RUNTIME_CLASS(Probe)));
+}
+
+TEST_F(Windows, ShowWindowSendsShowOnlyOnAChangeOfVisibility) {
+    Probe w("w");
+    makeTop(w);
+    log.clear();
+    EXPECT_TRUE(w.ShowWindow(SW_SHOW));  // was visible
+    w.ShowWindow(SW_HIDE);
+    w.ShowWindow(SW_HIDE);
+    w.ShowWindow(SW_SHOWNA);
+    EXPECT_EQ(log, (std::vector<std::string>{"w.show 0", "w.show 1"}));
+    // SetWindowPos shows and hides without WM_SHOWWINDOW, as on Windows.
+    log.clear();
+    w.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_FALSE(w.IsWindowVisible());
+    w.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(w.IsWindowVisible());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Windows, SizeIsSentOnlyWhenTheSizeChangesWithTheNewClientSize) {
+    Probe w("w");
+    makeTop(w);
+    log.clear();
+    w.MoveWindow(5, 5, 300, 200);  // moved only
+    w.SetWindowPos(nullptr, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
+    w.SetWindowPos(nullptr, 9, 9, 1, 1, SWP_NOSIZE);
+    sim::resizeWindow(w.GetSafeHwnd(), 640, 480);
+    EXPECT_EQ(log, (std::vector<std::string>{"w.size 120x80", "w.size 640x480"}));
+    RECT r;
+    w.GetWindowRect(&r);
+    EXPECT_EQ(r.left, 9);
+    EXPECT_EQ(r.right, 9 + 640);
+    w.GetClientRect(&r);
+    EXPECT_EQ(r.right, 640);
+    EXPECT_EQ(r.bottom, 480);
+}
+
+TEST_F(Windows, ChildRectanglesAreInScreenCoordinatesAndFollowTheParent) {
+    CWnd top;
+    CWnd child;
+    makeTop(top);
+    makeChild(child, top, 3);
+    RECT r;
+    child.GetWindowRect(&r);
+    EXPECT_EQ(r.left, 110);
+    EXPECT_EQ(r.top, 70);
+    EXPECT_EQ(r.right, 160);
+    top.MoveWindow(0, 0, 300, 200);
+    child.GetWindowRect(&r);
+    EXPECT_EQ(r.left, 10);
+    top.ScreenToClient(&r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.bottom, 50);
+    top.MoveWindow(100, 100, 300, 200);
+    POINT p{1, 2};
+    top.ClientToScreen(&p);
+    EXPECT_EQ(p.x, 101);
+    EXPECT_EQ(p.y, 102);
+    EXPECT_EQ(child.GetParent(), &top);
+    EXPECT_EQ(top.GetDlgItem(3), &child);
+    EXPECT_EQ(child.GetDlgCtrlID(), 3);
+    // A hidden parent hides its visible child.
+    top.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(child.IsWindowVisible());
+    EXPECT_TRUE(child.GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(Windows, PreTranslateRunsFromTheFocusWindowUpBeforeDispatch) {
+    Probe top("top");
+    Probe child("child");
+    makeTop(top);
+    makeChild(child, top, 4);
+    log.clear();
+    sim::pressKey(child.GetSafeHwnd(), 'A', true);
+    EXPECT_EQ(sim::focusWindow(), child.GetSafeHwnd());
+    std::string down = std::to_string(WM_KEYDOWN);
+    std::string up = std::to_string(WM_KEYUP);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.pre " + down, "top.pre " + down, "child.key 65",
+                                             "child.pre " + up, "top.pre " + up, "child.keyup 65"}));
+    EXPECT_LT(child.controlStateAtKey, 0);
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);  // released after the press
+
+    // A parent that consumes the key-down: the child never sees it; the key-up still arrives.
+    log.clear();
+    top.consumeKey = VK_ESCAPE;
+    sim::pressKey(child.GetSafeHwnd(), VK_ESCAPE);
+    EXPECT_EQ(log, (std::vector<std::string>{"child.pre " + down, "top.pre " + down,
+                                             "child.pre " + up, "top.pre " + up, "child.keyup 27"}));
+    EXPECT_EQ(child.controlStateAtKey, static_cast<SHORT>(0xFF80));  // from the first press
+
+    log.clear();
+    EXPECT_TRUE(sim::postMessage(child.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE));
+    EXPECT_FALSE(sim::postMessage(child.GetSafeHwnd(), WM_LBUTTONDOWN, 3));
+}
+
+TEST_F(Windows, CommandsAndNotificationsReachTheParentsMapByControlId) {
+    Probe top("top");
+    CWnd button;
+    CWnd other;
+    makeTop(top);
+    makeChild(button, top, 5);
+    makeChild(other, top, 9);
+    log.clear();
+    sim::clickButton(button.GetSafeHwnd());
+    sim::clickButton(other.GetSafeHwnd());  // no entry for 9
+    NMHDR click{nullptr, 6, NM_CLICK};
+    EXPECT_EQ(top.SendMessage(WM_NOTIFY, 6, reinterpret_cast<LPARAM>(&click)), 7);
+    NMHDR wrongId{nullptr, 5, NM_CLICK};
+    top.SendMessage(WM_NOTIFY, 5, reinterpret_cast<LPARAM>(&wrongId));
+    NMHDR wrongCode{nullptr, 6, NM_FIRST - 3};
+    top.SendMessage(WM_NOTIFY, 6, reinterpret_cast<LPARAM>(&wrongCode));
+    top.SendMessage(WM_NOTIFY, 6, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"top.button", "top.click 6"}));
+}
+
+TEST_F(Windows, DestroyWindowSendsDestroyParentFirstAndForgetsTheChildren) {
+    Probe top("top");
+    Probe child("child");
+    makeTop(top);
+    makeChild(child, top, 1);
+    HWND topHandle = top.GetSafeHwnd();
+    HWND childHandle = child.GetSafeHwnd();
+    log.clear();
+    EXPECT_TRUE(top.DestroyWindow());
+    EXPECT_EQ(log, (std::vector<std::string>{"top.destroy", "child.destroy"}));
+    EXPECT_EQ(top.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(IsWindow(topHandle));
+    EXPECT_FALSE(IsWindow(childHandle));
+    EXPECT_EQ(CWnd::FromHandle(childHandle), nullptr);
+}
+
+TEST_F(Windows, AWindowObjectDestroyedFirstDestroysItsWindow) {
+    CWnd top;
+    makeTop(top);
+    HWND child;
+    {
+        CWnd inner;
+        makeChild(inner, top, 2);
+        child = inner.GetSafeHwnd();
+    }
+    EXPECT_FALSE(IsWindow(child));
+    EXPECT_TRUE(sim::childWindows(top.GetSafeHwnd()).empty());
+}
+
+TEST_F(Windows, OperationsWithoutAWindowChangeNothing) {
+    CWnd none;
+    RECT r{1, 2, 3, 4};
+    none.GetWindowRect(&r);
+    none.GetClientRect(&r);
+    none.ScreenToClient(&r);
+    EXPECT_EQ(r.left, 1);
+    EXPECT_EQ(r.bottom, 4);
+    none.MoveWindow(0, 0, 5, 5);
+    EXPECT_FALSE(none.SetWindowPos(nullptr, 0, 0, 1, 1, SWP_SHOWWINDOW));
+    EXPECT_FALSE(none.ShowWindow(SW_SHOW));
+    EXPECT_FALSE(none.IsWindowVisible());
+    EXPECT_FALSE(none.DestroyWindow());
+    none.Invalidate();
+    none.SetWindowText(L"x");
+    wchar_t text[4] = L"abc";
+    EXPECT_EQ(none.GetWindowText(text, 4), 0);
+    EXPECT_EQ(none.SendMessage(WM_CLOSE), 0);
+    EXPECT_EQ(none.GetDlgItem(1), nullptr);
+    EXPECT_EQ(none.GetParent(), nullptr);
+    EXPECT_EQ(none.SetIcon(nullptr, TRUE), nullptr);
+    EXPECT_EQ(SendMessageW(nullptr, WM_CLOSE, 0, 0), 0);
+    EXPECT_FALSE(InvalidateRect(nullptr, nullptr, TRUE));
+}
+
+TEST_F(Windows, DefaultProcessingKeepsTextIconsAndClosesTheWindow) {
+    CWnd w;
+    makeTop(w);
+    w.SetWindowText(L"Merkmale");
+    wchar_t small[4];
+    EXPECT_EQ(w.GetWindowText(small, 4), 3);
+    EXPECT_STREQ(small, L"Mer");
+    EXPECT_EQ(w.GetWindowTextLength(), 8);
+    EXPECT_EQ(sim::windowText(w.GetSafeHwnd()), L"Merkmale");
+    w.Invalidate();
+    InvalidateRect(w.GetSafeHwnd(), nullptr, TRUE);
+    EXPECT_EQ(sim::invalidations(w.GetSafeHwnd()), 2);
+    HWND h = w.GetSafeHwnd();
+    sim::pressCloseButton(h);  // WM_CLOSE: default processing destroys a plain window
+    EXPECT_FALSE(sim::isWindow(h));
+    EXPECT_EQ(w.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Windows, FromHandleOfAnUnownedWindowIsOneObjectUntilSubclassed) {
+    CWnd top;
+    makeTop(top);
+    // A button as a dialog template makes it: a window without an object.
+    CWnd maker;
+    makeChild(maker, top, 8);
+    HWND h = maker.UnsubclassWindow();
+    EXPECT_EQ(CWnd::FromHandlePermanent(h), nullptr);
+    CWnd* temporary = CWnd::FromHandle(h);
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(h), temporary);
+    EXPECT_EQ(top.GetDlgItem(8), temporary);
+    Probe owner("owner");
+    EXPECT_TRUE(owner.SubclassWindow(h));
+    EXPECT_FALSE(maker.SubclassWindow(h));  // owned already
+    EXPECT_EQ(top.GetDlgItem(8), &owner);
+    EXPECT_NE(dynamic_cast<Probe*>(top.GetDlgItem(8)), nullptr);
+}
+
+TEST(RuntimeClasses, KindAndDowncastFollowTheClassChain) {
+    SizeOnly derived;
+    CWnd plain;
+    CObject* asObject = &derived;
+    EXPECT_STREQ(derived.GetRuntimeClass()->m_lpszClassName, "SizeOnly");
+    EXPECT_TRUE(derived.IsKindOf(RUNTIME_CLASS(CWnd)));
+    EXPECT_TRUE(derived.IsKindOf(RUNTIME_CLASS(CObject)));
+    EXPECT_FALSE(plain.IsKindOf(RUNTIME_CLASS(Probe)));
+    EXPECT_FALSE(derived.IsKindOf(RUNTIME_CLASS(CDialog)));
+    EXPECT_EQ(DYNAMIC_DOWNCAST(Probe, asObject), &derived);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CDialog, asObject), nullptr);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CWnd, static_cast<CObject*>(nullptr)), nullptr);
+    EXPECT_EQ(RUNTIME_CLASS(SizeOnly)->CreateObject(), nullptr);  // not creatable by name
+    EXPECT_EQ(dynamic_cast<SizeOnly*>(asObject), &derived);
+}
+
+TEST(SystemState, ScreenColoursKeysAndClipboardComeFromSimAndReset) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), RGB(0, 120, 215));
+    sim::setScreenWidth(2560);
+    sim::setSysColor(COLOR_HIGHLIGHTTEXT, RGB(1, 2, 3));
+    sim::setKeyDown(VK_CONTROL, true);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 2560);
+    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHTTEXT), 0x030201u);
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    sim::reset();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHTTEXT), RGB(255, 255, 255));
+    EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
+}
+
+TEST(SystemState, ResetDestroysEveryWindowButMakesTheMainWindowAgain) {
+    CWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0));
+    sim::reset();
+    EXPECT_EQ(w.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(sim::isWindow(sim::mainWindow()));
+    EXPECT_TRUE(sim::isVisible(sim::mainWindow()));
+}
+
+}  // namespace
