@@ -92,3 +92,77 @@ TEST(ResourceLoader, ImagesFollowTheDisplayScale) {
 }
 
 }  // namespace
+
+namespace {
+
+void* featurebrowserModule() {
+    return qrxres::moduleHandle(L"featurebrowser.dll");
+}
+
+// Template 145 in dialog units, as the report window's table gives it; its copies 146-152.
+TEST(FeaturebrowserDialogs, ReportWindowTemplateAndItsLanguageCopies) {
+    struct Control {
+        int id;
+        const wchar_t* cls;
+        unsigned long style;
+        short x, y, cx, cy;
+    };
+    const Control expected[] = {
+        {153, L"Static", 0x40000000UL | 0x7UL | 0x1000UL, 11, 11, 385,
+         172},  // hidden, sunken frame
+        {156, L"Static", 0x50020000UL, 10, 194, 261, 16},
+        {155, L"Button", 0x50010001UL, 293, 191, 47, 14},
+        {162, L"Button", 0x50010001UL, 348, 191, 50, 14},
+    };
+    const unsigned languages[] = {1033, 1031, 1041, 1042, 2052, 1036, 1034, 1046};
+    for (unsigned id = 145; id <= 152; ++id) {
+        SCOPED_TRACE(id);
+        qrxres::DialogTemplate const* d = qrxres::findDialog(featurebrowserModule(), id);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->language, languages[id - 145]);
+        // DS_SETFONT | DS_FIXEDSYS | WS_CHILD | WS_CLIPCHILDREN | WS_SYSMENU, no caption.
+        EXPECT_EQ(d->style, 0x42080048UL);
+        EXPECT_EQ(d->x, 10);
+        EXPECT_EQ(d->y, 0);
+        EXPECT_EQ(d->cx, 409);
+        EXPECT_EQ(d->cy, 213);
+        EXPECT_STREQ(d->fontName, L"MS Shell Dlg");
+        EXPECT_EQ(d->pointSize, 8);
+        ASSERT_EQ(d->controlCount, 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(d->controls[i].id, expected[i].id);
+            EXPECT_STREQ(d->controls[i].windowClass, expected[i].cls);
+            EXPECT_EQ(d->controls[i].style, expected[i].style);
+            EXPECT_EQ(d->controls[i].x, expected[i].x);
+            EXPECT_EQ(d->controls[i].y, expected[i].y);
+            EXPECT_EQ(d->controls[i].cx, expected[i].cx);
+            EXPECT_EQ(d->controls[i].cy, expected[i].cy);
+        }
+        bool german = id == 146;
+        EXPECT_STREQ(d->controls[2].text, german ? L"Kopieren" : L"Copy");
+        EXPECT_STREQ(d->controls[3].text, german ? L"Schließen" : L"Close");
+    }
+    EXPECT_EQ(qrxres::findDialog(featurebrowserModule(), 153), nullptr);
+}
+
+TEST(FeaturebrowserImages, IconAndPaneImagesAtTheirScales) {
+    qrxres::BinaryResource const* icon = qrxres::findBinary(featurebrowserModule(), L"ICON", 141);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(icon->size, 6u + 16u);
+    const int sizes[] = {16, 20, 24, 32, 32, 40, 48, 64};
+    for (unsigned id = 501; id <= 508; ++id) {
+        SCOPED_TRACE(id);
+        qrxres::BinaryResource const* png = qrxres::findBinary(featurebrowserModule(), L"PNG", id);
+        ASSERT_NE(png, nullptr);
+        ASSERT_GE(png->size, 24u);
+        // The width and height from the PNG header.
+        auto be32 = [&](size_t at) {
+            return (png->data[at] << 24) | (png->data[at + 1] << 16) | (png->data[at + 2] << 8) |
+                   png->data[at + 3];
+        };
+        EXPECT_EQ(be32(16), sizes[id - 501]);
+        EXPECT_EQ(be32(20), sizes[id - 501]);
+    }
+}
+
+}  // namespace

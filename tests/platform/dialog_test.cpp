@@ -47,8 +47,8 @@ class SampleDialog : public CDialog {
 class Dialogs : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{200, 100, 900, 600},
-                                    nullptr, 0));
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE,
+                                    RECT{200, 100, 900, 600}, nullptr, 0));
     }
     CWnd parent;
 };
@@ -76,7 +76,11 @@ TEST_F(Dialogs, ControlsComeFromTheTemplateInPixelsOfTheFixedBaseUnit) {
     const Expected controls[] = {
         {11, L"Static", L"", WS_CHILD | 0x7, {6, 13, 66, 39}},
         {12, L"Static", L"Größe", WS_CHILD | WS_VISIBLE | WS_GROUP, {2, 3, 7, 11}},
-        {13, L"Button", L"Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | 0x1, {75, 49, 105, 65}},
+        {13,
+         L"Button",
+         L"Go",
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | 0x1,
+         {75, 49, 105, 65}},
     };
     ASSERT_EQ(sim::childWindows(h).size(), 3u);
     for (const Expected& e : controls) {
@@ -163,7 +167,8 @@ class GuardedPane : public CDockablePane {
 TEST_F(Dialogs, DockablePaneRecordsItsStylesAndHidesOnItsCloseButton) {
     GuardedPane pane;
     ASSERT_TRUE(pane.Create(L"Features", &parent, RECT{0, 0, 200, 300}, TRUE, 4711,
-                            WS_CHILD | CBRS_LEFT, AFX_CBRS_REGULAR_TABS, AFX_DEFAULT_DOCKING_PANE_STYLE));
+                            WS_CHILD | CBRS_LEFT, AFX_CBRS_REGULAR_TABS,
+                            AFX_DEFAULT_DOCKING_PANE_STYLE));
     HWND h = pane.GetSafeHwnd();
     sim::DockablePaneState s;
     ASSERT_TRUE(sim::dockablePane(h, &s));

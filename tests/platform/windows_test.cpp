@@ -220,8 +220,9 @@ TEST_F(Windows, PreTranslateRunsFromTheFocusWindowUpBeforeDispatch) {
     EXPECT_EQ(sim::focusWindow(), child.GetSafeHwnd());
     std::string down = std::to_string(WM_KEYDOWN);
     std::string up = std::to_string(WM_KEYUP);
-    EXPECT_EQ(log, (std::vector<std::string>{"child.pre " + down, "top.pre " + down, "child.key 65",
-                                             "child.pre " + up, "top.pre " + up, "child.keyup 65"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"child.pre " + down, "top.pre " + down, "child.key 65",
+                                        "child.pre " + up, "top.pre " + up, "child.keyup 65"}));
     EXPECT_LT(child.controlStateAtKey, 0);
     EXPECT_GE(GetKeyState(VK_CONTROL), 0);  // released after the press
 
@@ -229,8 +230,9 @@ TEST_F(Windows, PreTranslateRunsFromTheFocusWindowUpBeforeDispatch) {
     log.clear();
     top.consumeKey = VK_ESCAPE;
     sim::pressKey(child.GetSafeHwnd(), VK_ESCAPE);
-    EXPECT_EQ(log, (std::vector<std::string>{"child.pre " + down, "top.pre " + down,
-                                             "child.pre " + up, "top.pre " + up, "child.keyup 27"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"child.pre " + down, "top.pre " + down, "child.pre " + up,
+                                        "top.pre " + up, "child.keyup 27"}));
     EXPECT_EQ(child.controlStateAtKey, static_cast<SHORT>(0xFF80));  // from the first press
 
     log.clear();

@@ -217,25 +217,44 @@ const std::map<std::string, int>& languageNames() {
 // Window, dialog, static and button styles and the ids that scripts write by name.
 const std::map<std::string, unsigned long>& styleNames() {
     static const std::map<std::string, unsigned long> names = {
-        {"WS_POPUP", 0x80000000UL},     {"WS_CHILD", 0x40000000UL},
-        {"WS_VISIBLE", 0x10000000UL},   {"WS_DISABLED", 0x08000000UL},
-        {"WS_CLIPSIBLINGS", 0x04000000UL}, {"WS_CLIPCHILDREN", 0x02000000UL},
-        {"WS_CAPTION", 0x00C00000UL},   {"WS_BORDER", 0x00800000UL},
-        {"WS_VSCROLL", 0x00200000UL},   {"WS_HSCROLL", 0x00100000UL},
-        {"WS_SYSMENU", 0x00080000UL},   {"WS_THICKFRAME", 0x00040000UL},
-        {"WS_GROUP", 0x00020000UL},     {"WS_TABSTOP", 0x00010000UL},
-        {"WS_EX_CLIENTEDGE", 0x200UL},  {"WS_EX_CONTROLPARENT", 0x10000UL},
-        {"WS_EX_STATICEDGE", 0x20000UL}, {"DS_3DLOOK", 0x4UL},
-        {"DS_FIXEDSYS", 0x8UL},         {"DS_SETFONT", 0x40UL},
-        {"DS_MODALFRAME", 0x80UL},      {"DS_CONTROL", 0x400UL},
-        {"DS_CENTER", 0x800UL},         {"DS_SHELLFONT", 0x48UL},
-        {"SS_LEFT", 0x0UL},             {"SS_CENTER", 0x1UL},
-        {"SS_RIGHT", 0x2UL},            {"SS_BLACKFRAME", 0x7UL},
-        {"SS_GRAYFRAME", 0x8UL},        {"SS_ETCHEDFRAME", 0x12UL},
-        {"SS_NOTIFY", 0x100UL},         {"SS_SUNKEN", 0x1000UL},
-        {"BS_PUSHBUTTON", 0x0UL},       {"BS_DEFPUSHBUTTON", 0x1UL},
-        {"BS_GROUPBOX", 0x7UL},         {"IDC_STATIC", static_cast<unsigned long>(-1L)},
-        {"IDOK", 1UL},                  {"IDCANCEL", 2UL},
+        {"WS_POPUP", 0x80000000UL},
+        {"WS_CHILD", 0x40000000UL},
+        {"WS_VISIBLE", 0x10000000UL},
+        {"WS_DISABLED", 0x08000000UL},
+        {"WS_CLIPSIBLINGS", 0x04000000UL},
+        {"WS_CLIPCHILDREN", 0x02000000UL},
+        {"WS_CAPTION", 0x00C00000UL},
+        {"WS_BORDER", 0x00800000UL},
+        {"WS_VSCROLL", 0x00200000UL},
+        {"WS_HSCROLL", 0x00100000UL},
+        {"WS_SYSMENU", 0x00080000UL},
+        {"WS_THICKFRAME", 0x00040000UL},
+        {"WS_GROUP", 0x00020000UL},
+        {"WS_TABSTOP", 0x00010000UL},
+        {"WS_EX_CLIENTEDGE", 0x200UL},
+        {"WS_EX_CONTROLPARENT", 0x10000UL},
+        {"WS_EX_STATICEDGE", 0x20000UL},
+        {"DS_3DLOOK", 0x4UL},
+        {"DS_FIXEDSYS", 0x8UL},
+        {"DS_SETFONT", 0x40UL},
+        {"DS_MODALFRAME", 0x80UL},
+        {"DS_CONTROL", 0x400UL},
+        {"DS_CENTER", 0x800UL},
+        {"DS_SHELLFONT", 0x48UL},
+        {"SS_LEFT", 0x0UL},
+        {"SS_CENTER", 0x1UL},
+        {"SS_RIGHT", 0x2UL},
+        {"SS_BLACKFRAME", 0x7UL},
+        {"SS_GRAYFRAME", 0x8UL},
+        {"SS_ETCHEDFRAME", 0x12UL},
+        {"SS_NOTIFY", 0x100UL},
+        {"SS_SUNKEN", 0x1000UL},
+        {"BS_PUSHBUTTON", 0x0UL},
+        {"BS_DEFPUSHBUTTON", 0x1UL},
+        {"BS_GROUPBOX", 0x7UL},
+        {"IDC_STATIC", static_cast<unsigned long>(-1L)},
+        {"IDOK", 1UL},
+        {"IDCANCEL", 2UL},
     };
     return names;
 }
@@ -413,8 +432,11 @@ int main(int argc, char** argv) {
     const unsigned long kChildVisible = 0x40000000UL | 0x10000000UL;
 
     auto parseDialog = [&](long id, int line) {
-        Dialog d{language, id, 0x80000000UL | 0x00800000UL | 0x00080000UL, 0, 0, 0, 0, 0, "",
-                 false, "", 0, {}, line};
+        Dialog d{language, id,  0x80000000UL | 0x00800000UL | 0x00080000UL,
+                 0,        0,   0,
+                 0,        0,   "",
+                 false,    "",  0,
+                 {},       line};
         d.x = value(lex.next());
         comma("DIALOG");
         d.y = value(lex.next());
@@ -548,7 +570,8 @@ int main(int argc, char** argv) {
             long id = value(t);
             Token type = lex.next();
             if (type.text == "DIALOGEX" || type.text == "DIALOG") {
-                if (!seenResources.emplace(std::make_pair(std::string("DIALOG"), id), t.line).second)
+                if (!seenResources.emplace(std::make_pair(std::string("DIALOG"), id), t.line)
+                         .second)
                     fail(file, t.line, "dialog " + std::to_string(id) + " given twice");
                 parseDialog(id, t.line);
             } else if (lex.peek().kind == Token::String) {
@@ -618,8 +641,8 @@ int main(int argc, char** argv) {
         out << "const unsigned char kBytes" << i << "[] = {";
         const std::string& b = binaries[i].bytes;
         for (size_t k = 0; k < b.size(); ++k)
-            out << (k % 16 == 0 ? "\n    " : " ") << static_cast<unsigned>(static_cast<unsigned char>(b[k]))
-                << ",";
+            out << (k % 16 == 0 ? "\n    " : " ")
+                << static_cast<unsigned>(static_cast<unsigned char>(b[k])) << ",";
         if (b.empty())
             out << "0";
         out << "\n};\n";

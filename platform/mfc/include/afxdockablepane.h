@@ -12,7 +12,8 @@
 #define AFX_CBRS_AUTO_ROLLUP 0x10
 #define AFX_CBRS_REGULAR_TABS 0x20
 #define AFX_CBRS_OUTLOOK_TABS 0x40
-#define AFX_DEFAULT_DOCKING_PANE_STYLE (AFX_CBRS_FLOAT | AFX_CBRS_CLOSE | AFX_CBRS_RESIZE | AFX_CBRS_AUTOHIDE)
+#define AFX_DEFAULT_DOCKING_PANE_STYLE \
+    (AFX_CBRS_FLOAT | AFX_CBRS_CLOSE | AFX_CBRS_RESIZE | AFX_CBRS_AUTOHIDE)
 
 // How a pane came to float or dock.
 enum AFX_DOCK_METHOD { DM_UNKNOWN, DM_MOUSE, DM_DBL_CLICK, DM_SHOW, DM_RECT, DM_STANDARD };
@@ -35,12 +36,15 @@ class MFC_API CDockablePane : public CWnd {
     // Shows or hides the pane window.
     virtual void ShowPane(BOOL bShow, BOOL bDelay, BOOL bActivate);
     // Floats the pane at `rectFloat` (screen coordinates), shown when `bShow`.
-    virtual BOOL FloatPane(CRect rectFloat, AFX_DOCK_METHOD dockMethod = DM_UNKNOWN, bool bShow = true);
+    virtual BOOL FloatPane(CRect rectFloat, AFX_DOCK_METHOD dockMethod = DM_UNKNOWN,
+                           bool bShow = true);
     // The frame sides the pane may dock at (CBRS_ALIGN_*); 0 for none.
     virtual void EnableDocking(DWORD dwAlignment);
     // The docking state kept in the host's settings under the profile.
-    virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1));
-    virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1, UINT uiID = static_cast<UINT>(-1));
+    virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
+                           UINT uiID = static_cast<UINT>(-1));
+    virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int nIndex = -1,
+                           UINT uiID = static_cast<UINT>(-1));
 
   protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

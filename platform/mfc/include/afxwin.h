@@ -42,7 +42,7 @@ class CRect : public RECT {
 struct MFC_API CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
-    UINT m_wSchema;  // 0xFFFF: not serializable
+    UINT m_wSchema;                   // 0xFFFF: not serializable
     CObject* (*m_pfnCreateObject)();  // null: not creatable by name
     const CRuntimeClass* m_pBaseClass;
 
@@ -53,16 +53,16 @@ struct MFC_API CRuntimeClass {
 
 #define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
 
-#define DECLARE_DYNAMIC(class_name)                 \
-  public:                                           \
-    static const CRuntimeClass class##class_name;   \
+#define DECLARE_DYNAMIC(class_name)               \
+  public:                                         \
+    static const CRuntimeClass class##class_name; \
     CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                          \
-    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), 0xFFFF, \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                             \
+    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), 0xFFFF,  \
                                                          nullptr, RUNTIME_CLASS(base_class_name)}; \
-    CRuntimeClass* class_name::GetRuntimeClass() const {                                        \
-        return RUNTIME_CLASS(class_name);                                                       \
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                           \
+        return RUNTIME_CLASS(class_name);                                                          \
     }
 
 class MFC_API CObject {
@@ -130,42 +130,64 @@ struct AFX_MSGMAP {
         typedef baseClass TheBaseClass;                 \
         static_assert(sizeof(ThisClass) > 0, "");       \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-#define END_MESSAGE_MAP()                                                                        \
-    {0, 0, 0, 0, AfxSig_end, nullptr}};                                                         \
+#define END_MESSAGE_MAP()                                                                         \
+    { 0, 0, 0, 0, AfxSig_end, nullptr }                                                           \
+    }                                                                                             \
+    ;                                                                                             \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-    return &messageMap;                                                                          \
+    return &messageMap;                                                                           \
     }
 
-#define AFX_MSG_THUNK_OF(call)                                               \
+#define AFX_MSG_THUNK_OF(call)                                                \
     [](CWnd* target, WPARAM wParam, LPARAM lParam, LRESULT* result) -> BOOL { \
-        ThisClass* self = static_cast<ThisClass*>(target);                   \
-        (void)self;                                                          \
-        (void)wParam;                                                        \
-        (void)lParam;                                                        \
-        (void)result;                                                        \
-        call;                                                                \
-        return TRUE;                                                         \
+        ThisClass* self = static_cast<ThisClass*>(target);                    \
+        (void)self;                                                           \
+        (void)wParam;                                                         \
+        (void)lParam;                                                         \
+        (void)result;                                                         \
+        call;                                                                 \
+        return TRUE;                                                          \
     }
 
-#define ON_WM_CREATE()                                                 \
-    {WM_CREATE, 0, 0, 0, AfxSig_is,                                   \
+#define ON_WM_CREATE() \
+    {WM_CREATE,        \
+     0,                \
+     0,                \
+     0,                \
+     AfxSig_is,        \
      AFX_MSG_THUNK_OF(*result = self->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam)))},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, AfxSig_vv, AFX_MSG_THUNK_OF(self->OnDestroy())},
-#define ON_WM_SIZE()                 \
-    {WM_SIZE, 0, 0, 0, AfxSig_vwii, \
+#define ON_WM_SIZE() \
+    {WM_SIZE,        \
+     0,              \
+     0,              \
+     0,              \
+     AfxSig_vwii,    \
      AFX_MSG_THUNK_OF(self->OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)))},
-#define ON_WM_SHOWWINDOW()                 \
-    {WM_SHOWWINDOW, 0, 0, 0, AfxSig_vbw, \
+#define ON_WM_SHOWWINDOW() \
+    {WM_SHOWWINDOW,        \
+     0,                    \
+     0,                    \
+     0,                    \
+     AfxSig_vbw,           \
      AFX_MSG_THUNK_OF(self->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)))},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, AfxSig_vv, AFX_MSG_THUNK_OF(self->OnClose())},
 #define ON_MESSAGE(message, memberFxn) \
     {message, 0, 0, 0, AfxSig_lwl, AFX_MSG_THUNK_OF(*result = self->memberFxn(wParam, lParam))},
-#define ON_BN_CLICKED(id, memberFxn)                                                    \
-    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), static_cast<UINT>(id), AfxSigCmd_v, \
+#define ON_BN_CLICKED(id, memberFxn) \
+    {WM_COMMAND,                     \
+     BN_CLICKED,                     \
+     static_cast<UINT>(id),          \
+     static_cast<UINT>(id),          \
+     AfxSigCmd_v,                    \
      AFX_MSG_THUNK_OF(self->memberFxn())},
-#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                  \
-    {WM_NOTIFY, static_cast<WORD>(wNotifyCode), static_cast<UINT>(id), static_cast<UINT>(id), \
-     AfxSigNotify_v, AFX_MSG_THUNK_OF(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), result))},
+#define ON_NOTIFY(wNotifyCode, id, memberFxn) \
+    {WM_NOTIFY,                               \
+     static_cast<WORD>(wNotifyCode),          \
+     static_cast<UINT>(id),                   \
+     static_cast<UINT>(id),                   \
+     AfxSigNotify_v,                          \
+     AFX_MSG_THUNK_OF(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), result))},
 
 // The base of every class with a message map.
 class MFC_API CCmdTarget : public CObject {
@@ -285,7 +307,6 @@ class MFC_API CWnd : public CCmdTarget {
     afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
-
 };
 
 // ---- dialogs and controls

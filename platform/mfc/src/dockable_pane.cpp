@@ -32,9 +32,9 @@ CDockablePane::~CDockablePane() {
     panes().erase(this);
 }
 
-BOOL CDockablePane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
-                           UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwControlBarStyle,
-                           CCreateContext*) {
+BOOL CDockablePane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const RECT& rect,
+                           BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
+                           DWORD dwControlBarStyle, CCreateContext*) {
     sim::DockablePaneState& s = panes()[this];
     s.caption = lpszCaption ? lpszCaption : L"";
     s.hasGripper = bHasGripper;

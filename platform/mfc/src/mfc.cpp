@@ -138,8 +138,8 @@ void clickButton(HWND button) {
     HWND parent = qrxplat::parentOf(button);
     if (!parent)
         return;
-    SendMessageW(parent, WM_COMMAND,
-                 MAKEWPARAM(qrxplat::controlId(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    SendMessageW(parent, WM_COMMAND, MAKEWPARAM(qrxplat::controlId(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
 }
 
 void resizeWindow(HWND window, int width, int height) {

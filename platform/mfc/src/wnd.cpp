@@ -154,8 +154,8 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName,
-                    DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     if (m_hWnd)
         return FALSE;
     HWND parent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
@@ -192,7 +192,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     HWND h = pParent && pParent->m_hWnd ? qrxplat::childById(pParent->m_hWnd, static_cast<int>(nID))
-                                         : nullptr;
+                                        : nullptr;
     return h ? SubclassWindow(h) : FALSE;
 }
 
@@ -358,7 +358,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const AFX_MSGMAP_ENTRY* e = findEntry(GetMessageMap(), WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
+    const AFX_MSGMAP_ENTRY* e =
+        findEntry(GetMessageMap(), WM_COMMAND, HIWORD(wParam), LOWORD(wParam));
     LRESULT ignored = 0;
     return e && e->pfn(this, wParam, lParam, &ignored) ? TRUE : FALSE;
 }
@@ -367,8 +368,9 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (!header)
         return FALSE;
-    const AFX_MSGMAP_ENTRY* e = findEntry(GetMessageMap(), WM_NOTIFY, static_cast<WORD>(header->code),
-                                          static_cast<UINT>(header->idFrom));
+    const AFX_MSGMAP_ENTRY* e =
+        findEntry(GetMessageMap(), WM_NOTIFY, static_cast<WORD>(header->code),
+                  static_cast<UINT>(header->idFrom));
     return e && e->pfn(this, 0, lParam, pResult) ? TRUE : FALSE;
 }
 
