@@ -2,6 +2,8 @@
 
 #include <afxcontrolbars.h>
 #include <afxwin.h>
+#include <qrxui/IWOutlookPane.h>
+#include <qrxui/IWView.h>
 
 #include <string>
 #include <vector>
@@ -215,6 +217,20 @@ TEST_F(Dialogs, DockablePaneFloatsDocksAndCountsItsStateCalls) {
     EXPECT_FALSE(sim::isVisible(pane.GetSafeHwnd()));  // not shown yet
     EXPECT_EQ(sim::windowsOfClass("CDockablePane"), std::vector<HWND>{pane.GetSafeHwnd()});
     EXPECT_EQ(sim::windowsOfClass("CDialog"), std::vector<HWND>{});
+}
+
+TEST_F(Dialogs, HostPaneTemplatesAreTheirWindowClassAndTheHostInterface) {
+    qrxui::IWOutlookPane<CDockablePane> pane;
+    EXPECT_EQ(pane.m_pOwnerDoc, nullptr);
+    ASSERT_TRUE(pane.Create(L"P", &parent, RECT{0, 0, 20, 30}, TRUE, 1, WS_CHILD));
+    CWnd* found = CWnd::FromHandle(pane.GetSafeHwnd());
+    auto* host = dynamic_cast<qrx::IOutlookPane*>(found);
+    ASSERT_EQ(host, static_cast<qrx::IOutlookPane*>(&pane));
+    host->OnUpdate(nullptr);  // the host's defaults do nothing
+    host->OnActivateChange(true);
+    qrxui::IWView<CWnd> view;
+    EXPECT_EQ(view.m_pOwnerDoc, nullptr);
+    EXPECT_EQ(dynamic_cast<qrxui::IWView<CWnd>*>(found), nullptr);
 }
 
 }  // namespace
