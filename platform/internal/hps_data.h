@@ -3,6 +3,7 @@
 // What the stand-in kit's handles hold. Read by the stand-ins and by sim, not by the system.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <hps.h>
@@ -22,6 +23,18 @@ struct CADModelData {
 struct ComponentData {
     std::wstring name;
     int type;
+};
+
+// Reaches the object behind a model handle, which the kit's header keeps to itself.
+struct ModelAccess : CADModel {
+    static std::shared_ptr<CADModelData> const& data(CADModel const& model) {
+        return model.*(&ModelAccess::data_);
+    }
+    static CADModel make(std::shared_ptr<CADModelData> data) {
+        CADModel model;
+        model.*(&ModelAccess::data_) = std::move(data);
+        return model;
+    }
 };
 
 }  // namespace detail

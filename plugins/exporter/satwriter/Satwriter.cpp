@@ -20,8 +20,9 @@ std::wstring text(unsigned id) {
 }
 
 bool showsCompareResults(qrx::IDocument const& document) {
-    short const compare = qrxsg::SCComprae::kNumber;
-    return std::dynamic_pointer_cast<qrxsg::SCComprae>(document.getSchema(compare)) != nullptr;
+    short const kCompareSchema = 29;
+    return std::dynamic_pointer_cast<qrxsg::SCComprae>(document.getSchema(kCompareSchema)) !=
+           nullptr;
 }
 
 }  // namespace

@@ -26,9 +26,25 @@ const int kSettingsButton = 167;
 const int kDialogWidth = 190;
 const short kFeaturesChangedHint = 57;
 
+// The document's schema numbers.
+template <typename T>
+struct SchemaNumber;
+template <>
+struct SchemaNumber<qrxsg::SCInfo> {
+    static constexpr short value = 8;
+};
+template <>
+struct SchemaNumber<qrx::SCApplication> {
+    static constexpr short value = 19;
+};
+template <>
+struct SchemaNumber<qrxsg::SCFeatures> {
+    static constexpr short value = 22;
+};
+
 template <typename T>
 std::shared_ptr<T> schema(qrx::IDocument const& document) {
-    return std::dynamic_pointer_cast<T>(document.getSchema(T::kNumber));
+    return std::dynamic_pointer_cast<T>(document.getSchema(SchemaNumber<T>::value));
 }
 
 // The host application of the document's application schema; empty when there is none.
@@ -108,7 +124,7 @@ A3DStatus Featurebrowser::importFeatures() {
         features->cleanup();
     } else {
         features = std::shared_ptr<qrxsg::SCFeatures>(new qrxsg::SCFeatures());
-        doc->setSchema(qrxsg::SCFeatures::kNumber, features);
+        doc->setSchema(SchemaNumber<qrxsg::SCFeatures>::value, features);
     }
 
     qrxexchange::FeaturePopulator populator(doc->GetCADModel(), doc);
