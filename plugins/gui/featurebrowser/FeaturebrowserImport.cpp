@@ -13,6 +13,7 @@
 #include <qrxui/Hint.h>
 
 #include "PatternCounts.h"
+#include "SchemaNumbers.h"
 
 namespace {
 
@@ -26,25 +27,9 @@ const int kSettingsButton = 167;
 const int kDialogWidth = 190;
 const short kFeaturesChangedHint = 57;
 
-// The document's schema numbers.
 template <typename T>
-struct SchemaNumber;
-template <>
-struct SchemaNumber<qrxsg::SCInfo> {
-    static constexpr short value = 8;
-};
-template <>
-struct SchemaNumber<qrx::SCApplication> {
-    static constexpr short value = 19;
-};
-template <>
-struct SchemaNumber<qrxsg::SCFeatures> {
-    static constexpr short value = 22;
-};
-
-template <typename T>
-std::shared_ptr<T> schema(qrx::IDocument const& document) {
-    return std::dynamic_pointer_cast<T>(document.getSchema(SchemaNumber<T>::value));
+std::shared_ptr<T> schema(qrx::IDocument const& document, short number) {
+    return std::dynamic_pointer_cast<T>(document.getSchema(number));
 }
 
 // The host application of the document's application schema; empty when there is none.
@@ -59,7 +44,7 @@ std::shared_ptr<qrx::IApplication> hostApplication(qrx::SCApplication const* app
 bool Featurebrowser::canShowFeatures() {
     if (!document)
         return false;
-    auto info = schema<qrxsg::SCInfo>(*document);
+    auto info = schema<qrxsg::SCInfo>(*document, kInfoSchema);
     if (!info)
         return false;
     applyPreferences();
@@ -103,7 +88,7 @@ void Featurebrowser::showNotImportedDialog() {
     if (dialog.DoModal() != kSettingsButton || !document)
         return;
 
-    auto app = schema<qrx::SCApplication>(*document);
+    auto app = schema<qrx::SCApplication>(*document, kApplicationSchema);
     if (!app)
         return;
     if (app->appState)
@@ -119,12 +104,12 @@ A3DStatus Featurebrowser::importFeatures() {
         return A3D_ERROR;
 
     // The document keeps one feature schema, which views and data models share: refill it.
-    auto features = schema<qrxsg::SCFeatures>(*doc);
+    auto features = schema<qrxsg::SCFeatures>(*doc, kFeatureSchema);
     if (features) {
         features->cleanup();
     } else {
         features = std::shared_ptr<qrxsg::SCFeatures>(new qrxsg::SCFeatures());
-        doc->setSchema(SchemaNumber<qrxsg::SCFeatures>::value, features);
+        doc->setSchema(kFeatureSchema, features);
     }
 
     qrxexchange::FeaturePopulator populator(doc->GetCADModel(), doc);
@@ -133,7 +118,7 @@ A3DStatus Featurebrowser::importFeatures() {
         return status;
     featuresImported = true;
 
-    auto application = hostApplication(schema<qrx::SCApplication>(*doc).get());
+    auto application = hostApplication(schema<qrx::SCApplication>(*doc, kApplicationSchema).get());
     std::shared_ptr<qrx::IView> view = application ? application->getView() : nullptr;
     if (!view)
         return status;
@@ -142,7 +127,7 @@ A3DStatus Featurebrowser::importFeatures() {
 
     if (hasPatterns(features)) {
         // Without a file-information schema the code is that of a fresh one.
-        auto info = schema<qrxsg::SCInfo>(*doc);
+        auto info = schema<qrxsg::SCInfo>(*doc, kInfoSchema);
         applyPatternCounts(info ? info->infoCode : 0, features);
     }
     return status;
