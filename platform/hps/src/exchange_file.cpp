@@ -90,8 +90,8 @@ sim::ExportRecord request(const char* function, CADModel const& model, const cha
         r.model = qrxplat::toUtf8(HPS::detail::ModelAccess::data(model)->path);
     if (kit) {
         r.kit = kitName;
-        r.defaultKit = kit->IsDefault();
-        r.options = kit->GetSettings();
+        r.defaultKit = qrxplat::KitAccess::isDefault(*kit);
+        r.options = qrxplat::KitAccess::settings(*kit);
     }
     return r;
 }
