@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +16,7 @@
 #include "FeatureAutomationReport.h"
 #include "Featurebrowser.h"
 #include "description_files.h"
+#include "run_directory.h"
 
 namespace {
 
@@ -33,9 +32,7 @@ class InTemporaryDirectory : public ::testing::Test {
   protected:
     void SetUp() override {
         previous = fs::current_path();
-        std::string name = (fs::temp_directory_path() / "qrx_report_XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        dir = name;
+        dir = testsupport::newDirectory("report");
         fs::current_path(dir);
     }
     void TearDown() override {

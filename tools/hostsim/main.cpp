@@ -98,7 +98,7 @@ int list(std::vector<std::string> const& paths) {
             path.c_str(), loaded.name().c_str(), plugin->type(), typeName(plugin->type()),
             StringUtils::convert(plugin->id().toString()).c_str(),
             StringUtils::convert(version).c_str(),
-            StringUtils::convert(plugin->releaseDate()).c_str());
+            StringUtils::convert(sim::releaseDate(*plugin)).c_str());
     }
     return status;
 }

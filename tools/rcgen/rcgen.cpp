@@ -5,7 +5,9 @@
 //
 // Understood: LANGUAGE <primary>, <sub> (symbolic or numeric), STRINGTABLE ... BEGIN/END with
 // numeric ids or ids #defined in the script, adjacent string literals, the escapes "" \" \\ \n
-// \t \r \0. Every other resource statement is skipped, with its BEGIN/END block.
+// \t \r \0, and #pragma code_page(65001), the UTF-8 that scripts are read in. Every other
+// resource statement is skipped, with its BEGIN/END block.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -107,12 +109,26 @@ class Lexer {
         std::istringstream in(ln);
         std::string kw, name, value;
         in >> kw >> name >> value;
-        if (kw == "#define" && !value.empty()) {
+        if (kw == "#pragma") {
+            pragma(ln.substr(ln.find("pragma") + 6));
+        } else if (kw == "#define" && !value.empty()) {
             char* end = nullptr;
             long v = std::strtol(value.c_str(), &end, 0);
             if (end && *end == '\0')
                 defines_[name] = v;
         }
+    }
+
+    // Scripts are read as UTF-8: a code page other than 65001 would give their texts another
+    // meaning, so it is refused rather than misread.
+    void pragma(std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(),
+                                  [](unsigned char c) { return std::isspace(c); }),
+                   text.end());
+        if (text.rfind("code_page(", 0) != 0)
+            return;
+        if (text != "code_page(65001)")
+            fail(file_, line_, "only code_page(65001) (UTF-8) is supported: #pragma " + text);
     }
 
     Token number() {

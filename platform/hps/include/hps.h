@@ -29,9 +29,7 @@ class HPS_API UTF8 {
     UTF8(std::wstring const& wide);
 
     const char* GetBytes() const { return text_.c_str(); }
-    size_t GetLength() const { return text_.size(); }
     bool Empty() const { return text_.empty(); }
-    std::wstring ToWStr() const;
 
     friend bool operator==(UTF8 const& a, UTF8 const& b) { return a.text_ == b.text_; }
 
@@ -60,15 +58,13 @@ class HPS_API IOException : public Exception {
 class HPS_API CADModel {
   public:
     CADModel();
-    explicit CADModel(std::shared_ptr<detail::CADModelData> data);
     virtual ~CADModel();
     CADModel(CADModel const&);
     CADModel& operator=(CADModel const&);
 
     bool Empty() const;
-    std::shared_ptr<detail::CADModelData> const& data() const { return data_; }
 
-  private:
+  protected:
     std::shared_ptr<detail::CADModelData> data_;
 };
 

@@ -14,10 +14,6 @@ UTF8::UTF8(const wchar_t* wide)
     : text_(wide ? qrxplat::toUtf8(wide, std::wcslen(wide)) : std::string()) {}
 UTF8::UTF8(std::wstring const& wide) : text_(qrxplat::toUtf8(wide)) {}
 
-std::wstring UTF8::ToWStr() const {
-    return qrxplat::fromUtf8(text_);
-}
-
 Exception::Exception(std::string const& message) : std::runtime_error(message) {}
 Exception::~Exception() = default;
 
@@ -26,7 +22,6 @@ IOException::IOException(std::string const& message, int result)
 IOException::~IOException() = default;
 
 CADModel::CADModel() = default;
-CADModel::CADModel(std::shared_ptr<detail::CADModelData> data) : data_(std::move(data)) {}
 CADModel::~CADModel() = default;
 CADModel::CADModel(CADModel const&) = default;
 CADModel& CADModel::operator=(CADModel const&) = default;

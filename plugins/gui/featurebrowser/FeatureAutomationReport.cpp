@@ -7,6 +7,8 @@
 #include <qrx/FilePath.h>
 #include <qrxsg/SCInfo.h>
 
+#include "SchemaNumbers.h"
+
 namespace {
 
 const wchar_t* const kReportSuffix = L"_FeatureAutomationReport.csv";
@@ -44,10 +46,9 @@ FeatureAutomationReport::FeatureAutomationReport(std::shared_ptr<qrx::IDocument>
                                                  double time)
     : document(doc), computeTime(time) {
     file.imbue(reportLocale());
-    auto info =
-        document
-            ? std::dynamic_pointer_cast<qrxsg::SCInfo>(document->getSchema(qrxsg::SCInfo::kNumber))
-            : nullptr;
+    auto info = document
+                    ? std::dynamic_pointer_cast<qrxsg::SCInfo>(document->getSchema(kInfoSchema))
+                    : nullptr;
     if (!info)
         return;
     // The model's file name alone, so that the report lies in the current directory.

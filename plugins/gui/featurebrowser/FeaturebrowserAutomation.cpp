@@ -8,6 +8,7 @@
 
 #include "FeatureAutomationReport.h"
 #include "FeatureDataModel.h"
+#include "SchemaNumbers.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ void Featurebrowser::runFeatureAutomation() {
     double const computeTime = static_cast<double>(t1 - t0) / 10000000.0;
 
     FeatureAutomationReport report(doc, computeTime);
-    auto features =
-        std::dynamic_pointer_cast<qrxsg::SCFeatures>(doc->getSchema(qrxsg::SCFeatures::kNumber));
+    auto features = std::dynamic_pointer_cast<qrxsg::SCFeatures>(doc->getSchema(kFeatureSchema));
     if (!features)
         return;
     for (qrxsg::ComponentFeatures const& component : features->components) {
