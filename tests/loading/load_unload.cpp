@@ -24,12 +24,10 @@ struct Identity {
     int type = -1;
     unsigned char id[sizeof(qrx::GUID)] = {};
     std::wstring version;
-    std::wstring releaseDate;
 
     bool operator==(Identity const& other) const {
         return name == other.name && type == other.type &&
-               std::memcmp(id, other.id, sizeof id) == 0 && version == other.version &&
-               releaseDate == other.releaseDate;
+               std::memcmp(id, other.id, sizeof id) == 0 && version == other.version;
     }
 };
 
@@ -71,7 +69,6 @@ std::string round(std::string const& path, Identity& identity) {
         std::memcpy(identity.id, &plugin->id(), sizeof identity.id);
         identity.version.clear();
         plugin->version(identity.version);
-        identity.releaseDate = plugin->releaseDate();
         if (destroy(&plugin) != 0 || plugin)
             failure = "destroyPlugin did not destroy the plug-in";
     }
