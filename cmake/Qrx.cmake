@@ -22,10 +22,13 @@ if(NOT (QRX_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
   set(CMAKE_MODULE_LINKER_FLAGS "${CMAKE_MODULE_LINKER_FLAGS} -Wl,-z,defs")
 endif()
 
-# qrx_add_fuzzer(<name> SOURCES <...> LIBS <...> RUNS <n>): a libFuzzer target (clang only),
-# run by CTest for a fixed number of runs from a fixed seed.
+# qrx_add_fuzzer(<name> SOURCES <...> LIBS <...> RUNS <n> [MAX_LEN <bytes>] [CORPUS <files...>]
+#                [DICT <file>]):
+# a libFuzzer target (clang only), run by CTest for a fixed number of runs from a fixed seed.
+# With CORPUS, CTest also replays each seed file, and the search starts from them (read only:
+# nothing is written beside them); DICT gives the search its dictionary.
 function(qrx_add_fuzzer name)
-  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "RUNS;MAX_LEN;DICT" "SOURCES;LIBS;CORPUS" ${ARGN})
   if(NOT QRX_FUZZ)
     return()
   endif()
@@ -40,7 +43,19 @@ function(qrx_add_fuzzer name)
     set(F_RUNS 20000)
   endif()
   # libFuzzer's exit code on a finding is not CTest's "skipped" code here: any non-zero fails.
-  add_test(NAME fuzz.${name} COMMAND ${name} -seed=1 -runs=${F_RUNS} -max_len=4096 -timeout=10)
+  if(NOT F_MAX_LEN)
+    set(F_MAX_LEN 4096)
+  endif()
+  set(search -seed=1 -runs=${F_RUNS} -max_len=${F_MAX_LEN} -timeout=10)
+  if(F_DICT)
+    list(APPEND search -dict=${F_DICT})
+  endif()
+  if(F_CORPUS)
+    add_test(NAME fuzz.${name}.corpus COMMAND ${name} -timeout=10 ${F_CORPUS})
+    list(JOIN F_CORPUS "," seeds)
+    list(APPEND search -seed_inputs=${seeds})
+  endif()
+  add_test(NAME fuzz.${name} COMMAND ${name} ${search})
 endfunction()
 
 set(QRX_PLUGIN_EXPORTS ${CMAKE_CURRENT_LIST_DIR}/plugin.exports)

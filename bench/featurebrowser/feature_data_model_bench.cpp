@@ -2,7 +2,11 @@
 // components: holes, fillets, chamfers, extrudes and revolves, a third of them like an earlier
 // feature of their component), against a baseline that builds the same rows from texts made in
 // advance. Sizes: --features=N --components=M.
+// Before the benchmarks, it times the first and the second model built in the fresh process,
+// each released before the next, as a host rebuilds the model for each document.
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +113,37 @@ void dataModel(benchmark::State& state) {
     perFeature(state);
 }
 
+// The times of the first and the second build (populate, then release) in milliseconds.
+struct BuildTimes {
+    double populate;
+    double release;
+};
+
+BuildTimes timedBuild() {
+    using Clock = std::chrono::steady_clock;
+    auto const start = Clock::now();
+    auto dataModel = std::make_shared<FeatureDataModel>(model.document);
+    dataModel->populate();
+    benchmark::DoNotOptimize(dataModel->rowsByComponent.size());
+    auto const built = Clock::now();
+    dataModel.reset();
+    auto const released = Clock::now();
+    return {std::chrono::duration<double, std::milli>(built - start).count(),
+            std::chrono::duration<double, std::milli>(released - built).count()};
+}
+
+void printFirstAndSecondBuild() {
+    BuildTimes const first = timedBuild();
+    BuildTimes const second = timedBuild();
+    std::printf("first build: %.1f ms (released in %.1f ms)\n", first.populate, first.release);
+    std::printf("second build: %.1f ms (released in %.1f ms)\n", second.populate, second.release);
+    std::printf(
+        "ratio second / first build: %.2f (aim: about 1; the first also maps fresh "
+        "memory)\n",
+        second.populate / first.populate);
+    std::fflush(stdout);
+}
+
 // The texts of every feature, made in advance.
 struct Prepared {
     std::shared_ptr<qrxsg::FeatureRecord> record;
@@ -160,6 +195,7 @@ int main(int argc, char** argv) {
     long const features = takeSizeArgument(argc, argv, "features", 200000);
     long const components = takeSizeArgument(argc, argv, "components", 1000);
     makeModel(features, components);
+    printFirstAndSecondBuild();
     prepare();
 
     benchmark::RegisterBenchmark("feature_data_model", dataModel)->Unit(benchmark::kMillisecond);

@@ -26,9 +26,6 @@ class QRX_HOST_API IPlugin {
     virtual void setParent(HINSTANCE module);
     virtual void version(std::wstring& text) const;
 
-    // The host's own bookkeeping, outside the plug-in table.
-    std::wstring const& releaseDate() const { return releaseDate_; }
-
     IPlugin(IPlugin const&) = delete;
     IPlugin& operator=(IPlugin const&) = delete;
 
@@ -40,7 +37,6 @@ class QRX_HOST_API IPlugin {
 
   private:
     GUID id_;
-    std::wstring releaseDate_;
     std::wstring version_;
     HINSTANCE module_ = nullptr;
 };

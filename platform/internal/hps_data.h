@@ -3,6 +3,7 @@
 // What the stand-in kit's handles hold. Read by the stand-ins and by sim, not by the system.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <hps.h>
@@ -22,6 +23,24 @@ struct CADModelData {
 struct ComponentData {
     std::wstring name;
     int type;
+    bool drawn = true;  // shown in a view, so that its path has a key path
+};
+
+// The stand-ins' way to the data behind a component handle.
+struct ComponentAccess {
+    static ComponentData* data(Component const& component) { return component.data_.get(); }
+};
+
+// Reaches the object behind a model handle, which the kit's header keeps to itself.
+struct ModelAccess : CADModel {
+    static std::shared_ptr<CADModelData> const& data(CADModel const& model) {
+        return model.*(&ModelAccess::data_);
+    }
+    static CADModel make(std::shared_ptr<CADModelData> data) {
+        CADModel model;
+        model.*(&ModelAccess::data_) = std::move(data);
+        return model;
+    }
 };
 
 }  // namespace detail

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
-
 #include <stdexcept>
 
 #include <Jtwriter.h>
@@ -105,6 +105,16 @@ TEST(JtwriterPreferences, OneEmptyListForEveryCallWhateverTheStore) {
     EXPECT_EQ(store->uses, 0);
     // Shared by the host and the plug-in.
     EXPECT_EQ(first.use_count(), 2);
+}
+
+TEST(JtwriterPreferences, DestroyingTheExporterLeavesTheListToTheHost) {
+    std::shared_ptr<qrx::Preferences> list;
+    {
+        auto exporter = std::make_unique<Jtwriter>();
+        list = exporter->loadPreferences(nullptr);
+        ASSERT_EQ(list.use_count(), 2);
+    }
+    EXPECT_EQ(list.use_count(), 1);
 }
 
 }  // namespace

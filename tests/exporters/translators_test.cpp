@@ -81,7 +81,7 @@ TEST_P(TranslatorIdentity, CreateHandsOverTheObjectWithItsIdentity) {
     std::wstring version;
     plugin->version(version);
     EXPECT_EQ(version, L"6.5.0.479");
-    EXPECT_EQ(plugin->releaseDate(), L"May 20 2025");
+    EXPECT_EQ(sim::releaseDate(*plugin), L"May 20 2025");
     EXPECT_EQ(c.type == 1, loaded.exporter() != nullptr);
     EXPECT_EQ(c.type == 0, loaded.importer() != nullptr);
 

@@ -23,7 +23,7 @@ TEST_F(FeaturebrowserEntry, CreateStoresAnObjectWithTheIdentity) {
     std::wstring version;
     plugin->version(version);
     EXPECT_EQ(version, L"6.5.0.479");
-    EXPECT_EQ(plugin->releaseDate(), L"May 20 2025");
+    EXPECT_EQ(sim::releaseDate(*plugin), L"May 20 2025");
 
     auto* gui = dynamic_cast<qrxui::IGUIPlugin*>(plugin);
     ASSERT_NE(gui, nullptr);

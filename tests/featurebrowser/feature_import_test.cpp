@@ -340,6 +340,30 @@ TEST_F(FeatureImport, WithoutApplicationOrViewTheImportSucceedsSilently) {
     }
 }
 
+TEST_F(FeatureImport, WithoutPatternsHint57IsSentAndTheCountsStayAsRead) {
+    // A file-information code of 1 would zero a pattern's master; here there is none.
+    openDescription(R"({"format": 1, "infoCode": 1, "components": [{"name": "Plate",
+        "features": [{"key": "Hole.1", "id": 1, "kind": "hole", "name": "Hole", "instanceCount": 3},
+                     {"key": "Extrude.1", "id": 2, "kind": "extrude", "name": "Pad"}]}]})");
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    EXPECT_EQ(hintCodes(), std::vector<short>{57});
+    ASSERT_NE(feature(*document, L"Hole.1"), nullptr);
+    EXPECT_EQ(feature(*document, L"Hole.1")->instanceCount, 3);
+    EXPECT_EQ(feature(*document, L"Hole.1")->paths.size(), 0u);
+    EXPECT_EQ(feature(*document, L"Extrude.1")->instanceCount, 1);
+}
+
+TEST_F(FeatureImport, AModelPathOutsideAsciiReachesTheKitAndThePopulatorAsUtf8) {
+    open(testfiles::writeFile("Mod\xC3\xA8le \xE7\xB5\x84\xE7\xAB\x8B \xC3\x9F.json",
+                              testfiles::oneHoleDescription(1)));
+    setPreference(true);
+    EXPECT_TRUE(plugin.canShowFeatures());  // GetFormat read the file
+    EXPECT_TRUE(sim::debugOutput().empty());
+    ASSERT_EQ(plugin.importFeatures(), 0);
+    ASSERT_NE(feature(*document, L"Hole.1"), nullptr);
+    EXPECT_EQ(featureSchema(*document)->components.front().name, L"Plate");
+}
+
 TEST_F(FeatureImport, PatternsAreAppliedAfterHint57) {
     open(testfiles::samplePath("bracket.json"));
     std::vector<int> countsAtHint;

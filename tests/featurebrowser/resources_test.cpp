@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include <qrxsgutils/ResourceLoader.h>
 #include <resource_section.h>
 #include <sim/sim.h>
@@ -64,6 +68,100 @@ TEST(FeaturebrowserStringTable, EveryIdButTheFirstHasATextInEachLanguage) {
         }
         EXPECT_EQ(qrxres::findString(kModule.c_str(), language, 101) != nullptr, language == 1033u);
     }
+}
+
+// Every text of the table that is given as it must read: all English texts, and the
+// translations of the texts that the ribbon, the tab and the settings show. Compared as one
+// table, so that a typo in any entry, a missing one or one too many fails.
+TEST(FeaturebrowserStringTable, HoldsExactlyTheGivenTexts) {
+    using Key = std::pair<unsigned, unsigned>;  // language, id
+    std::map<Key, std::wstring> expected = {
+        {{1033, 101}, L"Feature"},
+        {{1033, 102}, L"Tools"},
+        {{1033, 112}, L"Features"},
+        {{1033, 124}, L"Type"},
+        {{1033, 125}, L"Count"},
+        {{1033, 126}, L"Dimensions"},
+        {{1033, 127}, L"Name"},
+        {{1033, 128}, L"Extrude"},
+        {{1033, 129}, L"Hole"},
+        {{1033, 130}, L"Fillet"},
+        {{1033, 131}, L"Chamfer"},
+        {{1033, 132}, L"Component"},
+        {{1033, 133},
+         L"Features are identified by their definition, some features may not be identified."},
+        {{1033, 134},
+         L"Features were not imported for this file. To view geometry features, "
+         L"enable Import Features in Settings"},
+        {{1033, 135}, L"Revolve"},
+        {{1033, 136}, L"View and highlight Geometry Features"},
+        {{1033, 138},
+         L"Quorvex could not identify features in this component. Features "
+         L"identified are based on their definition. Some features may not be "
+         L"identified."},
+        {{1033, 139}, L"Quorvex identifies features in CATIA, NX, Creo and Solidworks files only."},
+        {{1033, 140}, L"Tools"},
+        {{1033, 142}, L"Import"},
+        {{1033, 143}, L"Read Feature Trees"},
+        {{1033, 144}, L"Import Features"},
+        {{1033, 158}, L"Feature"},
+        {{1033, 159}, L"Unit"},
+        {{1033, 160}, L"Definition"},
+        {{1033, 161}, L"Position"},
+        {{1033, 163}, L"Copy"},
+        {{1033, 164}, L"Close"},
+        {{1033, 165}, L"Copy the selection to clipboard"},
+        {{1033, 166}, L"Settings"},
+    };
+    struct Translation {
+        unsigned language;
+        const wchar_t* tools;           // 102
+        const wchar_t* features;        // 112
+        const wchar_t* importFeatures;  // 144
+    };
+    const Translation translations[] = {
+        {1031, L"Werkzeuge", L"Merkmale", L"Funktionen importieren"},
+        {1034, L"Herramientas", L"Características", L"Funciones de importación"},
+        {1036, L"Outils", L"Caractéristiques", L"Importer des fonctionnalités"},
+        {1041, L"ツール", L"特徴", L"機能のインポート"},
+        {1042, L"도구", L"특징", L"기능 가져오기"},
+        {1046, L"Ferramentas", L"Características", L"Recursos de importação"},
+        {2052, L"工具", L"特征", L"導入特徵"},
+    };
+    for (Translation const& t : translations) {
+        expected[{t.language, 102}] = t.tools;
+        expected[{t.language, 112}] = t.features;
+        expected[{t.language, 144}] = t.importFeatures;
+        // The settings section and key are the same in every language.
+        expected[{t.language, 142}] = L"Import";
+        expected[{t.language, 143}] = L"Read Feature Trees";
+    }
+
+    // What the table holds under those keys, and under every other id in English (the table's
+    // English ids are exactly those given); read without the loader's fallback to English.
+    std::map<Key, std::wstring> actual;
+    auto read = [&actual](unsigned language, unsigned id) {
+        if (const wchar_t* text = qrxres::findString(kModule.c_str(), language, id))
+            actual[{language, id}] = text;
+    };
+    for (auto const& entry : expected)
+        read(entry.first.first, entry.first.second);
+    for (unsigned id = 0; id < 1000; ++id)
+        read(1033, id);
+    // The table's differences, one per line (the whole tables are too long to read).
+    std::wstring differences;
+    auto show = [](std::map<Key, std::wstring> const& table, Key const& key) {
+        auto found = table.find(key);
+        return found == table.end() ? std::wstring(L"(none)") : L"\"" + found->second + L"\"";
+    };
+    std::map<Key, std::wstring> all = expected;
+    all.insert(actual.begin(), actual.end());
+    for (auto const& entry : all)
+        if (show(actual, entry.first) != show(expected, entry.first))
+            differences += std::to_wstring(entry.first.first) + L"/" +
+                           std::to_wstring(entry.first.second) + L": " + show(actual, entry.first) +
+                           L", expected " + show(expected, entry.first) + L"\n";
+    EXPECT_EQ(differences, L"");
 }
 
 TEST(ResourceLoader, UnknownModuleOrIdGivesAnEmptyText) {

@@ -8,6 +8,7 @@
 #include <sim/analytics.h>
 
 #include "UsageTracker.h"
+#include "scoped_locale.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ TEST(UsageTracker, TheSdkAnswerDecides) {
 }
 
 TEST(UsageTracker, TextsLongerThan520BytesReachTheSdkEmpty) {
+    testsupport::ScopedLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.set());
     struct Case {
         const char* what;
         std::wstring text;
@@ -103,6 +106,19 @@ TEST(UsageTracker, TextsLongerThan520BytesReachTheSdkEmpty) {
         EXPECT_EQ(events[1].category, c.expected);
         EXPECT_EQ(events[1].event, "Features");
     }
+}
+
+TEST(UsageTracker, TextsTheLocaleCannotEncodeReachTheSdkEmpty) {
+    testsupport::ScopedLocale c("C");
+    UsageTracker* tracker = UsageTracker::getInstance();
+    EXPECT_TRUE(tracker->track(L"Werkzeuge \u00e4", L"Features"));
+    EXPECT_TRUE(tracker->track(L"Tools", L"Merkmale \u8a2d"));
+    auto events = sim::trackedEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].category, "");
+    EXPECT_EQ(events[0].event, "Features");
+    EXPECT_EQ(events[1].category, "Tools");
+    EXPECT_EQ(events[1].event, "");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <Pkgreader.h>
 #include <qrximp/CADImporterDoc.h>
 
-#include "../exporters/translator_support.h"
+#include "translator_support.h"
 
 namespace {
 

@@ -32,7 +32,6 @@ TEST(HpsUtf8, MatchesStringUtils) {
     HPS::UTF8 u(L"C:\\Modèles\\ßäö.fbx");
     EXPECT_EQ(std::string(u.GetBytes()),
               StringUtils::convert(std::wstring(L"C:\\Modèles\\ßäö.fbx")));
-    EXPECT_EQ(u.ToWStr(), L"C:\\Modèles\\ßäö.fbx");
 }
 
 TEST(HpsIOException, IsCaughtAsItsKitType) {

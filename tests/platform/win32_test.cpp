@@ -6,6 +6,8 @@
 #include <sim/sim.h>
 #include <windows.h>
 
+#include "scoped_locale.h"
+
 namespace {
 
 constexpr wchar_t kGuard = L'#';
@@ -43,14 +45,6 @@ TEST(Wcsicmp, IgnoresCaseOfEveryScript) {
     EXPECT_GT(_wcsicmp(L".stl", L".obj"), 0);
 }
 
-TEST(SprintfS, OutputThatDoesNotFitLeavesAnEmptyString) {
-    char buf[8];
-    EXPECT_EQ(sprintf_s(buf, "%s", "1234567"), 7);
-    EXPECT_STREQ(buf, "1234567");
-    EXPECT_EQ(sprintf_s(buf, "%s", "12345678"), -1);
-    EXPECT_STREQ(buf, "");
-}
-
 TEST(SnprintfS, TruncateCutsToFit) {
     char buf[8];
     std::memset(buf, '#', sizeof buf);
@@ -58,7 +52,9 @@ TEST(SnprintfS, TruncateCutsToFit) {
     EXPECT_STREQ(buf, "1234567");
 }
 
-TEST(WcstombsS, ConvertsToUtf8WithinTheBuffer) {
+TEST(WcstombsS, ConvertsToUtf8WithinTheBufferUnderAUtf8Locale) {
+    testsupport::ScopedLocale utf8("C.UTF-8");
+    ASSERT_TRUE(utf8.set());
     char buf[8];
     size_t n = 0;
     EXPECT_EQ(wcstombs_s(&n, buf, sizeof buf, L"Maß", _TRUNCATE), 0);
@@ -75,6 +71,19 @@ TEST(WcstombsS, ConvertsToUtf8WithinTheBuffer) {
     EXPECT_STREQ(buf, "a\xC3\x9F");
     EXPECT_EQ(wcstombs_s(&n, buf, 3, L"aßc", _TRUNCATE), STRUNCATE);
     EXPECT_STREQ(buf, "a");
+}
+
+TEST(WcstombsS, OutsideAsciiFailsInTheCLocale) {
+    testsupport::ScopedLocale c("C");
+    char buf[8];
+    std::memset(buf, '#', sizeof buf);
+    size_t n = 7;
+    EXPECT_EQ(wcstombs_s(&n, buf, sizeof buf, L"abc", _TRUNCATE), 0);
+    EXPECT_STREQ(buf, "abc");
+    EXPECT_EQ(wcstombs_s(&n, buf, sizeof buf, L"Maß", _TRUNCATE), EILSEQ);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(wcstombs_s(&n, nullptr, 0, L"\u00e9", _TRUNCATE), EILSEQ);
 }
 
 TEST(MessageBox, IsRecordedAndAnswersTheScriptedAnswer) {
@@ -96,7 +105,7 @@ TEST(MessageBox, IsRecordedAndAnswersTheScriptedAnswer) {
 
 TEST(OutputDebugString, IsRecorded) {
     OutputDebugStringA("first");
-    OutputDebugStringW(L"zweite ß");
+    OutputDebugStringA("zweite \xC3\x9F");
     EXPECT_EQ(sim::debugOutput(), (std::vector<std::string>{"first", "zweite \xC3\x9F"}));
 }
 

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@
 #include <qrximp/IImporter.h>
 #include <qrxsgutils/StringUtils.h>
 #include <sim/exchange.h>
-#include <sim/model.h>
+#include <sim/import.h>
 #include <sim/plugin_library.h>
 #include <sim/sim.h>
 
@@ -99,7 +98,7 @@ int list(std::vector<std::string> const& paths) {
             path.c_str(), loaded.name().c_str(), plugin->type(), typeName(plugin->type()),
             StringUtils::convert(plugin->id().toString()).c_str(),
             StringUtils::convert(version).c_str(),
-            StringUtils::convert(plugin->releaseDate()).c_str());
+            StringUtils::convert(sim::releaseDate(*plugin)).c_str());
     }
     return status;
 }
@@ -125,14 +124,21 @@ std::vector<std::unique_ptr<LoadedPlugin>> loadAll(std::vector<std::string> cons
     return plugins;
 }
 
+// The document of a model description, opened as the host opens a file; none, with the
+// reader's message, when the description cannot be read.
+std::shared_ptr<sim::Document> openDocument(std::string const& model) {
+    std::string error;
+    std::shared_ptr<sim::Document> document = sim::loadDocument(model, error);
+    if (!document)
+        std::fprintf(stderr, "%s\n", error.c_str());
+    return document;
+}
+
 int exportModel(std::string const& model, std::string const& target,
                 std::vector<std::string> const& libraries) {
-    if (!std::ifstream(model)) {
-        std::fprintf(stderr, "%s: cannot read the model description\n", model.c_str());
+    std::shared_ptr<sim::Document> document = openDocument(model);
+    if (!document)
         return 1;
-    }
-    std::shared_ptr<sim::Document> document = sim::makeDocument();
-    document->setCADModel(sim::openModel(model));
     std::wstring const path = StringUtils::convert(target);
 
     for (auto const& loaded : loadAll(libraries)) {

@@ -8,8 +8,10 @@
 // \t \r \0; DIALOG/DIALOGEX templates (STYLE, EXSTYLE, CAPTION, FONT; the controls CONTROL,
 // LTEXT, RTEXT, CTEXT, PUSHBUTTON, DEFPUSHBUTTON, GROUPBOX; styles combined with | and NOT);
 // ICON and any other resource type given as a file (PNG ...), embedded as the file's bytes, the
-// path relative to the script; #pragma code_page(65001) (the scripts are UTF-8). Every other
-// resource statement is skipped, with its BEGIN/END block. The depfile lists the embedded files.
+// path relative to the script; #pragma code_page(65001), the UTF-8 that scripts are read in.
+// Every other resource statement is skipped, with its BEGIN/END block. The depfile lists the
+// embedded files.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -111,15 +113,26 @@ class Lexer {
         std::istringstream in(ln);
         std::string kw, name, value;
         in >> kw >> name >> value;
-        if (kw == "#pragma" && ln.find("code_page") != std::string::npos &&
-            ln.find("65001") == std::string::npos)
-            fail(file_, line_, "only code page 65001 (UTF-8) is understood");
-        if (kw == "#define" && !value.empty()) {
+        if (kw == "#pragma") {
+            pragma(ln.substr(ln.find("pragma") + 6));
+        } else if (kw == "#define" && !value.empty()) {
             char* end = nullptr;
             long v = std::strtol(value.c_str(), &end, 0);
             if (end && *end == '\0')
                 defines_[name] = v;
         }
+    }
+
+    // Scripts are read as UTF-8: a code page other than 65001 would give their texts another
+    // meaning, so it is refused rather than misread.
+    void pragma(std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(),
+                                  [](unsigned char c) { return std::isspace(c); }),
+                   text.end());
+        if (text.rfind("code_page(", 0) != 0)
+            return;
+        if (text != "code_page(65001)")
+            fail(file_, line_, "only code_page(65001) (UTF-8) is supported: #pragma " + text);
     }
 
     Token number() {

@@ -86,7 +86,7 @@ A3DStatus FeaturePopulator::populate() {
 
     qrxplat::ModelDescription description;
     try {
-        description = qrxplat::readModelDescription(model_.data()->path);
+        description = qrxplat::readModelDescription(HPS::detail::ModelAccess::data(model_)->path);
     } catch (qrxplat::DescriptionError const& e) {
         return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
                                                                     : A3D_LOAD_INVALID_DATA,
@@ -103,7 +103,8 @@ A3DStatus FeaturePopulator::populate() {
         for (qrxplat::DescribedFeature& f : c.features) {
             auto record = std::make_shared<qrxsg::FeatureRecord>(std::move(f.record));
             for (auto const& nodes : f.paths)
-                record->paths.push_back(componentPath(*model_.data(), nodes));
+                record->paths.push_back(
+                    componentPath(*HPS::detail::ModelAccess::data(model_), nodes));
             component.features.emplace(f.key, record);
             byId.emplace(record->id, record);
             ++kindCounts[record->kind];

@@ -3,11 +3,30 @@
 #include <qrximp/IImporter.h>
 #include <qrxsgutils/ResourceLoader.h>
 #include <qrxui/IGUIPlugin.h>
+#include <sim/plugin_library.h>
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+// The host keeps each plug-in's release date in its own books, outside the plug-in object.
+std::mutex releaseMutex;
+std::map<qrx::IPlugin const*, std::wstring>& releaseDates() {
+    static std::map<qrx::IPlugin const*, std::wstring> dates;
+    return dates;
+}
+
+}  // namespace
 
 namespace qrx {
 
 IPlugin::IPlugin(const wchar_t* guid) : id_(guid) {}
-IPlugin::~IPlugin() = default;
+
+IPlugin::~IPlugin() {
+    std::lock_guard<std::mutex> lock(releaseMutex);
+    releaseDates().erase(this);
+}
 
 GUID const& IPlugin::id() const {
     return id_;
@@ -26,7 +45,8 @@ void IPlugin::version(std::wstring& text) const {
 }
 
 void IPlugin::addReleaseDate(const wchar_t* date) {
-    releaseDate_ = date ? date : L"";
+    std::lock_guard<std::mutex> lock(releaseMutex);
+    releaseDates()[this] = date ? date : L"";
 }
 
 void IPlugin::addVersion(const wchar_t* version) {
@@ -79,3 +99,13 @@ bool IGUIPlugin::IsEnabled() {
 }
 
 }  // namespace qrxui
+
+namespace sim {
+
+std::wstring releaseDate(qrx::IPlugin const& plugin) {
+    std::lock_guard<std::mutex> lock(releaseMutex);
+    auto found = releaseDates().find(&plugin);
+    return found == releaseDates().end() ? std::wstring() : found->second;
+}
+
+}  // namespace sim

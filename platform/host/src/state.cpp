@@ -17,9 +17,11 @@ struct Hooks {
     std::vector<std::function<void()>> hooks;
 };
 
+// Made on first use, as hooks register from static initialisers of any order; freed when the
+// library unloads, after the objects that registered (they finished constructing later).
 Hooks& hooks() {
-    static Hooks* h = new Hooks;  // hooks register from static initialisers of any order
-    return *h;
+    static Hooks h;
+    return h;
 }
 
 }  // namespace

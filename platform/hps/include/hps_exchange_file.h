@@ -35,20 +35,13 @@ namespace detail {
 // What an option kit holds: whether it came from GetDefault, and the settings made on it
 // since, in the order they were first made.
 class HPS_API OptionsKit {
-  public:
-    using Settings = std::vector<std::pair<std::string, std::string>>;
-
-    bool IsDefault() const { return default_; }
-    Settings const& GetSettings() const { return settings_; }
-
   protected:
     OptionsKit() = default;
     void MarkDefault() { default_ = true; }
     void Set(const char* name, std::string value);
 
-  private:
     bool default_ = false;
-    Settings settings_;
+    std::vector<std::pair<std::string, std::string>> settings_;
 };
 
 }  // namespace detail

@@ -14,7 +14,7 @@ CADModel::CADModel(CADModel const&) = default;
 CADModel& CADModel::operator=(CADModel const&) = default;
 
 void* CADModel::GetExchangeEntity() const {
-    return data().get();
+    return data_.get();
 }
 
 namespace detail {
@@ -87,11 +87,11 @@ sim::ExportRecord request(const char* function, CADModel const& model, const cha
     r.function = function;
     r.path = fileName ? fileName : "";
     if (!model.Empty())
-        r.model = qrxplat::toUtf8(model.data()->path);
+        r.model = qrxplat::toUtf8(HPS::detail::ModelAccess::data(model)->path);
     if (kit) {
         r.kit = kitName;
-        r.defaultKit = kit->IsDefault();
-        r.options = kit->GetSettings();
+        r.defaultKit = qrxplat::KitAccess::isDefault(*kit);
+        r.options = qrxplat::KitAccess::settings(*kit);
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #include <sprk_exchange.h>
 
 #include "model_description.h"
+#include "utf.h"
 
 namespace HPS {
 namespace Exchange {
@@ -8,7 +9,8 @@ namespace File {
 
 Format::Type GetFormat(UTF8 const& fileName) {
     try {
-        return static_cast<Format::Type>(qrxplat::readDescriptionFormat(fileName.ToWStr()));
+        return static_cast<Format::Type>(
+            qrxplat::readDescriptionFormat(qrxplat::fromUtf8(fileName.GetBytes())));
     } catch (qrxplat::DescriptionError const& e) {
         throw IOException(e.what());
     }

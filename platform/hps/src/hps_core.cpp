@@ -14,10 +14,6 @@ UTF8::UTF8(const wchar_t* wide)
     : text_(wide ? qrxplat::toUtf8(wide, std::wcslen(wide)) : std::string()) {}
 UTF8::UTF8(std::wstring const& wide) : text_(qrxplat::toUtf8(wide)) {}
 
-std::wstring UTF8::ToWStr() const {
-    return qrxplat::fromUtf8(text_);
-}
-
 Exception::Exception(std::string const& message) : std::runtime_error(message) {}
 Exception::~Exception() = default;
 
@@ -26,7 +22,6 @@ IOException::IOException(std::string const& message, int result)
 IOException::~IOException() = default;
 
 CADModel::CADModel() = default;
-CADModel::CADModel(std::shared_ptr<detail::CADModelData> data) : data_(std::move(data)) {}
 CADModel::~CADModel() = default;
 CADModel::CADModel(CADModel const&) = default;
 CADModel& CADModel::operator=(CADModel const&) = default;
@@ -47,13 +42,23 @@ Component& Component::operator=(Component const&) = default;
 std::wstring Component::GetName() const {
     return data_ ? data_->name : std::wstring();
 }
-int Component::GetComponentType() const {
-    return data_ ? data_->type : 0;
+Component::ComponentType Component::GetComponentType() const {
+    return static_cast<ComponentType>(data_ ? data_->type : 0);
 }
 
 ComponentPath::ComponentPath() = default;
 ComponentPath::ComponentPath(std::vector<Component> components)
     : components_(std::move(components)) {}
+
+KeyPath::KeyPath() = default;
+
+KeyPathArray ComponentPath::GetKeyPaths() const {
+    // The stand-in draws a component once, so a drawn leaf has one key path.
+    if (components_.empty() || components_.front().Empty())
+        return {};
+    return detail::ComponentAccess::data(components_.front())->drawn ? KeyPathArray(1)
+                                                                     : KeyPathArray();
+}
 
 EventHandler::EventHandler() = default;
 EventHandler::~EventHandler() = default;
@@ -67,7 +72,7 @@ bool EventHandler::Empty() const {
     return false;
 }
 void EventHandler::Reset() {}
-EventHandler::HandleResult EventHandler::Handle(void const*) {
+EventHandler::HandleResult EventHandler::Handle(Event const*) {
     return HandleResult::NotHandled;
 }
 

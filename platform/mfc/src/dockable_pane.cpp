@@ -10,8 +10,8 @@ namespace {
 
 // What each pane was given, for sim; an entry lives as long as its pane object.
 std::map<const CDockablePane*, sim::DockablePaneState>& panes() {
-    static auto* p = new std::map<const CDockablePane*, sim::DockablePaneState>;
-    return *p;
+    static std::map<const CDockablePane*, sim::DockablePaneState> p;
+    return p;
 }
 
 }  // namespace

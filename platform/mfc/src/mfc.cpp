@@ -35,8 +35,8 @@ struct UiThread : CWinThread {
 };
 
 UiThread& uiThread() {
-    static UiThread* thread = new UiThread;  // windows may be asked for during static teardown
-    return *thread;
+    static UiThread thread;
+    return thread;
 }
 
 // The answers of AfxMessageBox come from the message box it shows, not from this record.

@@ -61,8 +61,8 @@ thread_local MSG currentMessage{};
 
 // Objects that FromHandle made for windows that no object owns; dropped with their window.
 std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
-    static auto* t = new std::map<HWND, std::unique_ptr<CWnd>>;
-    return *t;
+    static std::map<HWND, std::unique_ptr<CWnd>> t;
+    return t;
 }
 
 void dropTemporary(HWND h) {
@@ -123,7 +123,10 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
-CWnd::CWnd() : m_hWnd(nullptr) {}
+CWnd::CWnd() : m_hWnd(nullptr) {
+    // Makes the window registry now, so that it outlives this object even in static storage.
+    qrxplat::windowOwner(nullptr);
+}
 
 CWnd::~CWnd() {
     if (m_hWnd && IsWindow(m_hWnd) && qrxplat::windowOwner(m_hWnd) == this)

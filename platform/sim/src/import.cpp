@@ -8,18 +8,36 @@
 
 namespace sim {
 
-std::shared_ptr<Document> loadDocument(std::string const& path) {
+namespace {
+
+std::shared_ptr<Document> makeLoaded(std::string const& path, int infoCode) {
     std::wstring file = qrxplat::fromUtf8(path);
-    int infoCode = 0;
-    try {
-        infoCode = qrxplat::readModelDescription(file).infoCode;
-    } catch (qrxplat::DescriptionError const&) {
-        // The kit reports it when the plug-in asks about the model.
-    }
     auto document = makeDocument();
     document->setCADModel(openModel(path));
     document->setSchema(qrxsg::SCInfo::kNumber, std::make_shared<qrxsg::SCInfo>(file, infoCode));
     return document;
+}
+
+}  // namespace
+
+std::shared_ptr<Document> loadDocument(std::string const& path) {
+    std::string error;
+    if (auto document = loadDocument(path, error))
+        return document;
+    // The kit reports it when the plug-in asks about the model.
+    return makeLoaded(path, 0);
+}
+
+std::shared_ptr<Document> loadDocument(std::string const& path, std::string& error) {
+    int infoCode = 0;
+    try {
+        infoCode = qrxplat::readModelDescription(qrxplat::fromUtf8(path)).infoCode;
+    } catch (qrxplat::DescriptionError const& e) {
+        error = e.what();
+        return nullptr;
+    }
+    error.clear();
+    return makeLoaded(path, infoCode);
 }
 
 }  // namespace sim

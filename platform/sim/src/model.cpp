@@ -8,7 +8,7 @@ namespace sim {
 HPS::CADModel openModel(std::string const& path) {
     auto data = std::make_shared<HPS::detail::CADModelData>();
     data->path = qrxplat::fromUtf8(path);
-    return HPS::CADModel(data);
+    return HPS::detail::ModelAccess::make(data);
 }
 
 }  // namespace sim

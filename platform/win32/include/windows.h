@@ -79,7 +79,6 @@ struct MSG {
     POINT pt;
 };
 
-#define MAKELANGID(p, s) ((((WORD)(s)) << 10) | (WORD)(p))
 #define LOWORD(l) ((WORD)(((ULONG_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((ULONG_PTR)(l)) >> 16) & 0xffff))
 #define MAKELONG(a, b)                                                                         \
@@ -203,16 +202,9 @@ typedef CREATESTRUCTW* LPCREATESTRUCT;
 
 // Message box styles and answers.
 #define MB_OK 0x00000000L
-#define MB_OKCANCEL 0x00000001L
-#define MB_YESNO 0x00000004L
-#define MB_ICONERROR 0x00000010L
-#define MB_ICONQUESTION 0x00000020L
-#define MB_ICONWARNING 0x00000030L
 #define MB_ICONINFORMATION 0x00000040L
 #define IDOK 1
 #define IDCANCEL 2
-#define IDYES 6
-#define IDNO 7
 
 #define _TRUNCATE ((size_t)-1)
 #ifndef STRUNCATE
@@ -236,7 +228,6 @@ WIN32_API HICON LoadIconW(HINSTANCE module, LPCWSTR name);
 WIN32_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 WIN32_API int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);
 WIN32_API void OutputDebugStringA(LPCSTR text);
-WIN32_API void OutputDebugStringW(LPCWSTR text);
 
 // Case-insensitive comparison of wide texts (letters of every script, by simple case folding).
 WIN32_API int _wcsicmp(const wchar_t* a, const wchar_t* b);
@@ -248,19 +239,6 @@ WIN32_API errno_t wcscpy_s(wchar_t* dest, size_t size, const wchar_t* src);
 template <size_t N>
 inline errno_t wcscpy_s(wchar_t (&dest)[N], const wchar_t* src) {
     return wcscpy_s(dest, N, src);
-}
-
-// Bounded formatting. Output that does not fit leaves an empty string and answers -1.
-WIN32_API int sprintf_s(char* buffer, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-WIN32_API int vsprintf_s(char* buffer, size_t size, const char* format, va_list args);
-template <size_t N>
-inline int sprintf_s(char (&buffer)[N], const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int n = vsprintf_s(buffer, N, format, args);
-    va_end(args);
-    return n;
 }
 
 // Formatting that cuts output to fit when `count` is _TRUNCATE (answering -1 when it cut).
@@ -277,8 +255,9 @@ inline int _snprintf_s(char (&buffer)[N], size_t count, const char* format, ...)
     return n;
 }
 
-// Wide to multi-byte (the process's code page, UTF-8). With `count` _TRUNCATE the text is cut
-// to fit; otherwise a text that does not fit leaves an empty string (ERANGE). `converted`
-// receives the bytes written, terminator included.
+// Wide to multi-byte in the encoding of the current C locale. A character that the encoding
+// lacks fails the call (EILSEQ, empty string). With `count` _TRUNCATE the text is cut to fit;
+// otherwise a text that does not fit leaves an empty string (ERANGE). `converted` receives the
+// bytes written, terminator included.
 WIN32_API errno_t wcstombs_s(size_t* converted, char* dest, size_t size, const wchar_t* src,
                              size_t count);

@@ -24,9 +24,12 @@ struct Registry {
     std::vector<std::unique_ptr<Module>> modules;
 };
 
+// Made on first use and freed when this library unloads: after every table that registered
+// from this process's libraries, which finished constructing later and so are destroyed
+// first, whether at exit or at dlclose.
 Registry& registry() {
-    static Registry* r = new Registry;  // outlives the libraries that unregister at exit
-    return *r;
+    static Registry r;
+    return r;
 }
 
 StringTable const* tableOf(Registry& r, const wchar_t* module) {

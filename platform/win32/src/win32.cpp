@@ -1,7 +1,9 @@
 #include <windows.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 #include <locale.h>
 #include <wctype.h>
@@ -29,14 +31,6 @@ std::wstring widen(const char* text) {
     return text ? qrxplat::fromUtf8(text, std::strlen(text)) : std::wstring();
 }
 
-// The longest prefix of at most `limit` bytes that does not cut a character.
-size_t utf8Prefix(std::string const& bytes, size_t limit) {
-    size_t n = limit;
-    while (n > 0 && n < bytes.size() && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80)
-        --n;
-    return n;
-}
-
 // Case folding by the Unicode tables of the C library, whatever the process's locale is.
 wint_t fold(wchar_t c) {
     static locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
@@ -59,11 +53,6 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style) {
 
 void OutputDebugStringA(LPCSTR text) {
     debugLines().record(text ? text : "");
-}
-
-void OutputDebugStringW(LPCWSTR text) {
-    std::string narrow = text ? qrxplat::toUtf8(text, std::wcslen(text)) : std::string();
-    OutputDebugStringA(narrow.c_str());
 }
 
 int _wcsicmp(const wchar_t* a, const wchar_t* b) {
@@ -91,25 +80,6 @@ errno_t wcscpy_s(wchar_t* dest, size_t size, const wchar_t* src) {
     }
     std::wmemcpy(dest, src, n + 1);
     return 0;
-}
-
-int vsprintf_s(char* buffer, size_t size, const char* format, va_list args) {
-    if (!buffer || size == 0 || !format)
-        return -1;
-    int n = std::vsnprintf(buffer, size, format, args);
-    if (n < 0 || static_cast<size_t>(n) >= size) {
-        buffer[0] = '\0';
-        return -1;
-    }
-    return n;
-}
-
-int sprintf_s(char* buffer, size_t size, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    int n = vsprintf_s(buffer, size, format, args);
-    va_end(args);
-    return n;
 }
 
 int _vsnprintf_s(char* buffer, size_t size, size_t count, const char* format, va_list args) {
@@ -143,17 +113,41 @@ errno_t wcstombs_s(size_t* converted, char* dest, size_t size, const wchar_t* sr
         *converted = 0;
     if (!src || (!dest && size != 0))
         return EINVAL;
-    std::string bytes = qrxplat::toUtf8(src, std::wcslen(src));
+    if (dest && size == 0)
+        return EINVAL;
+    // The text in the current C locale's multi-byte encoding, and where each character ends.
+    std::string bytes;
+    std::vector<size_t> ends;
+    std::mbstate_t state{};
+    char one[MB_LEN_MAX];
+    for (const wchar_t* c = src; *c; ++c) {
+        size_t n = std::wcrtomb(one, *c, &state);
+        if (n == static_cast<size_t>(-1)) {  // no such character in the locale's encoding
+            if (dest)
+                dest[0] = '\0';
+            return EILSEQ;
+        }
+        bytes.append(one, n);
+        ends.push_back(bytes.size());
+    }
+    // The longest run of whole characters of at most `limit` bytes.
+    auto prefix = [&ends](size_t limit) {
+        size_t n = 0;
+        for (size_t end : ends) {
+            if (end > limit)
+                break;
+            n = end;
+        }
+        return n;
+    };
     // `count` limits the bytes converted (whole characters only).
     if (count != _TRUNCATE && count < bytes.size())
-        bytes.resize(utf8Prefix(bytes, count));
+        bytes.resize(prefix(count));
     if (!dest) {  // only the size is asked for
         if (converted)
             *converted = bytes.size() + 1;
         return 0;
     }
-    if (size == 0)
-        return EINVAL;
     size_t n = bytes.size();
     errno_t result = 0;
     if (n + 1 > size) {
@@ -161,7 +155,7 @@ errno_t wcstombs_s(size_t* converted, char* dest, size_t size, const wchar_t* sr
             dest[0] = '\0';
             return ERANGE;
         }
-        n = utf8Prefix(bytes, size - 1);
+        n = prefix(size - 1);
         result = STRUNCATE;
     }
     std::memcpy(dest, bytes.data(), n);

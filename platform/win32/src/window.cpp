@@ -50,9 +50,11 @@ struct Desktop {
     std::map<std::pair<void*, unsigned>, std::unique_ptr<Icon>> icons;  // shared, like LoadIcon's
 };
 
+// Made on first use and freed when this library unloads. Every window object touches it when
+// it is constructed, so it outlives them all (see CWnd::CWnd).
 Desktop& desktop() {
-    static Desktop* d = new Desktop;  // windows may be asked for during static teardown
-    return *d;
+    static Desktop d;
+    return d;
 }
 
 Window* find(HWND h) {

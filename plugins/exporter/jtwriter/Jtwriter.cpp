@@ -1,22 +1,20 @@
 #include "Jtwriter.h"
 
 #include <qrx/FilePath.h>
-#include <qrxsgutils/ResourceLoader.h>
 #include <qrxsgutils/StringUtils.h>
 #include <sprk_exchange.h>
 #include <windows.h>
 
 #include "common/ExtensionMatch.h"
+#include "common/FileNames.h"
 #include "common/ProductRelease.h"
+#include "common/StringTable.h"
 
 namespace {
 
-const wchar_t* const kModule = L"jtwriter.dll";
 const wchar_t* const kGuid = L"{E6AEA9FC-9B2E-4D51-AA4B-B80245A6E7B4}";
 
-std::wstring text(unsigned id) {
-    return qrxsgutils::ResourceLoader::getString(kModule, id);
-}
+StringTable const text(L"jtwriter.dll");
 
 }  // namespace
 
@@ -59,21 +57,19 @@ int Jtwriter::exportFile(const wchar_t* path, std::shared_ptr<qrx::IDocument> co
     // No path names no file, and without a document there is no model to write.
     if (!path || !document)
         return -1;
-    std::wstring const jt = text(103);
-    qrx::FilePath const file(path);
-    // The chosen extension only picks the version: every road writes "<name>.jt".
-    std::wstring const output = file.getDrive() + file.getDir() + file.getFName() + jt;
-    HPS::UTF8 const outputUtf8(output.c_str());
-    HPS::Exchange::JT::Version const version = _wcsicmp(file.getExt().c_str(), L".jt95") == 0
-                                                   ? HPS::Exchange::JT::Version::JT95
-                                                   : HPS::Exchange::JT::Version::JT100;
     try {
+        qrx::FilePath const file(path);
+        // The chosen extension only picks the version: every road writes "<name>.jt".
+        HPS::UTF8 const output(withExtension(file, text(103)));
+        HPS::Exchange::JT::Version const version = _wcsicmp(file.getExt().c_str(), L".jt95") == 0
+                                                       ? HPS::Exchange::JT::Version::JT95
+                                                       : HPS::Exchange::JT::Version::JT100;
         HPS::Exchange::ExportJTOptionsKit kit = HPS::Exchange::ExportJTOptionsKit::GetDefault();
         kit.SetPMI(true);
         kit.SetContent(HPS::Exchange::JT::Content::GeometryAndTessellation);
         kit.SetVersion(version);
         HPS::Exchange::CADModel model(document->GetCADModel());
-        HPS::Exchange::File::ExportJT(model, outputUtf8.GetBytes(), kit);
+        HPS::Exchange::File::ExportJT(model, output.GetBytes(), kit);
     } catch (HPS::IOException const&) {
         return -1;
     }

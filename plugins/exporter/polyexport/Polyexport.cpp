@@ -2,22 +2,19 @@
 
 #include <qrx/FilePath.h>
 #include <qrxexchange/HOOPSUtils.h>
-#include <qrxsgutils/ResourceLoader.h>
 #include <qrxsgutils/StringUtils.h>
 #include <sprk_exchange.h>
 #include <windows.h>
 
 #include "common/ExtensionMatch.h"
 #include "common/ProductRelease.h"
+#include "common/StringTable.h"
 
 namespace {
 
-const wchar_t* const kModule = L"polyexport.dll";
 const wchar_t* const kGuid = L"{4970FD29-4DA4-4B09-BFAC-A60C343CFD15}";
 
-std::wstring text(unsigned id) {
-    return qrxsgutils::ResourceLoader::getString(kModule, id);
-}
+StringTable const text(L"polyexport.dll");
 
 // The message of the OBJ and VRML roads. An over-long exception text is cut to fit the
 // buffer.

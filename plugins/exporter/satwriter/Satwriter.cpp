@@ -2,26 +2,25 @@
 
 #include <qrx/FilePath.h>
 #include <qrxsg/SCComprae.h>
-#include <qrxsgutils/ResourceLoader.h>
 #include <qrxsgutils/StringUtils.h>
 #include <sprk_exchange.h>
 #include <windows.h>
 
 #include "common/ExtensionMatch.h"
+#include "common/FileNames.h"
 #include "common/ProductRelease.h"
+#include "common/StringTable.h"
 
 namespace {
 
-const wchar_t* const kModule = L"satwriter.dll";
 const wchar_t* const kGuid = L"{C05EE645-4A50-4A7C-B673-A12909108705}";
 
-std::wstring text(unsigned id) {
-    return qrxsgutils::ResourceLoader::getString(kModule, id);
-}
+StringTable const text(L"satwriter.dll");
 
 bool showsCompareResults(qrx::IDocument const& document) {
-    short const compare = qrxsg::SCComprae::kNumber;
-    return std::dynamic_pointer_cast<qrxsg::SCComprae>(document.getSchema(compare)) != nullptr;
+    short const kCompareSchema = 29;
+    return std::dynamic_pointer_cast<qrxsg::SCComprae>(document.getSchema(kCompareSchema)) !=
+           nullptr;
 }
 
 }  // namespace
@@ -62,13 +61,11 @@ int Satwriter::exportFile(const wchar_t* path, std::shared_ptr<qrx::IDocument> c
     // No path names no file, and without a document there is no model to write.
     if (!path || !document)
         return -1;
-    qrx::FilePath const file(path);
-    // The chosen extension only picks the form: "<name>.sab" binary, else "<name>.sat" text.
-    bool const binary = _wcsicmp(file.getExt().c_str(), L".sab") == 0;
-    std::wstring const output =
-        file.getDrive() + file.getDir() + file.getFName() + (binary ? L".sab" : L".sat");
-    HPS::UTF8 const outputUtf8(output.c_str());
     try {
+        qrx::FilePath const file(path);
+        // The chosen extension only picks the form: "<name>.sab" binary, else "<name>.sat" text.
+        bool const binary = _wcsicmp(file.getExt().c_str(), L".sab") == 0;
+        HPS::UTF8 const output(withExtension(file, binary ? L".sab" : L".sat"));
         HPS::Exchange::ExportACISOptionsKit kit = HPS::Exchange::ExportACISOptionsKit::GetDefault();
         if (binary)
             kit.SetBinary(true);
@@ -77,7 +74,7 @@ int Satwriter::exportFile(const wchar_t* path, std::shared_ptr<qrx::IDocument> c
             return -1;
         }
         HPS::Exchange::CADModel model(document->GetCADModel());
-        HPS::Exchange::File::ExportACIS(model, outputUtf8.GetBytes(), kit);
+        HPS::Exchange::File::ExportACIS(model, output.GetBytes(), kit);
     } catch (HPS::IOException const&) {
         return -1;
     }

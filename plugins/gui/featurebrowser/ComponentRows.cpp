@@ -33,35 +33,34 @@ void ComponentRows::add(qrxsg::FeatureRecord const& record, std::wstring const& 
                         std::wstring definition, std::wstring const& positions) {
     auto found = rows_.find(KeyView{definition, typeText});
     if (found == rows_.end()) {
-        FeatureRow row;
-        // In key order, each after the last.
-        row.emplace_hint(row.end(), kRowComponentName, record.componentName);
-        row.emplace_hint(row.end(), kRowFeatureCount, decimalText(record.instanceCount));
-        row.emplace_hint(row.end(), kRowFeatureDefinition, definition);
-        row.emplace_hint(row.end(), kRowFeatureID, decimalText(record.id));
-        row.emplace_hint(row.end(), kRowFeatureName, record.name);
-        row.emplace_hint(row.end(), kRowFeaturePositions, positions);
-        row.emplace_hint(row.end(), kRowFeatureType, typeText);
-        row.emplace_hint(row.end(), kRowFeatureUnit, record.unit);
-        rows_.emplace(Key{std::move(definition), typeText}, std::move(row));
+        rows_.emplace(Key{std::move(definition), typeText},
+                      Texts{record.componentName, record.name, decimalText(record.instanceCount),
+                            record.unit, positions, decimalText(record.id)});
         return;
     }
     // Like features: the first one's component, type, unit and definition stay.
-    FeatureRow& row = found->second;
-    std::wstring& count = row[kRowFeatureCount];
-    count = decimalText(wrappingAdd(readDecimal(count), record.instanceCount));
-    if (!positions.empty())
-        row[kRowFeaturePositions] += positions;
-    std::wstring& ids = row[kRowFeatureID];
-    ids += L',';
-    ids += decimalText(record.id);
-    std::wstring& names = row[kRowFeatureName];
-    names += L',';
-    names += record.name;
+    Texts& row = found->second;
+    row.count = decimalText(wrappingAdd(readDecimal(row.count), record.instanceCount));
+    row.positions += positions;
+    row.ids += L',';
+    row.ids += decimalText(record.id);
+    row.name += L',';
+    row.name += record.name;
 }
 
 void ComponentRows::appendTo(std::vector<FeatureRow>& rows) const {
     rows.reserve(rows.size() + rows_.size());
-    for (auto const& entry : rows_)
-        rows.push_back(entry.second);
+    for (auto const& [key, texts] : rows_) {
+        FeatureRow row;
+        // In key order, each after the last.
+        row.emplace_hint(row.end(), kRowComponentName, texts.componentName);
+        row.emplace_hint(row.end(), kRowFeatureCount, texts.count);
+        row.emplace_hint(row.end(), kRowFeatureDefinition, key.definition);
+        row.emplace_hint(row.end(), kRowFeatureID, texts.ids);
+        row.emplace_hint(row.end(), kRowFeatureName, texts.name);
+        row.emplace_hint(row.end(), kRowFeaturePositions, texts.positions);
+        row.emplace_hint(row.end(), kRowFeatureType, key.type);
+        row.emplace_hint(row.end(), kRowFeatureUnit, texts.unit);
+        rows.push_back(std::move(row));
+    }
 }

@@ -44,5 +44,17 @@ class ComponentRows {
         }
     };
 
-    std::map<Key, FeatureRow, KeyLess> rows_;
+    // The row's other texts. A row is kept as its texts, not as a FeatureRow: eight keys and
+    // map nodes per row would make a model of many rows leave the allocator with millions of
+    // small blocks when it is released, and the next model built would pay for them.
+    struct Texts {
+        std::wstring componentName;
+        std::wstring name;
+        std::wstring count;
+        std::wstring unit;
+        std::wstring positions;
+        std::wstring ids;
+    };
+
+    std::map<Key, Texts, KeyLess> rows_;
 };

@@ -6,6 +6,7 @@
 #include <qrx/SCApplication.h>
 
 #include "FeatureTexts.h"
+#include "SchemaNumbers.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ FeatureDataModel::~FeatureDataModel() {
 void FeatureDataModel::populate() {
     if (!document)
         return;
-    auto features = std::dynamic_pointer_cast<qrxsg::SCFeatures>(
-        document->getSchema(qrxsg::SCFeatures::kNumber));
+    auto features =
+        std::dynamic_pointer_cast<qrxsg::SCFeatures>(document->getSchema(kFeatureSchema));
     if (!features)
         return;
     for (qrxsg::ComponentFeatures const& component : features->components) {
@@ -120,9 +121,10 @@ std::vector<std::wstring> FeatureDataModel::collectDefinitionParts(
     qrxsg::FeatureAttributes const& attributes, std::vector<std::wstring>& positionLines) const {
     std::vector<std::wstring> parts;
     // The display precision is read anew for every list.
-    auto application = document ? std::dynamic_pointer_cast<qrx::SCApplication>(
-                                      document->getSchema(qrx::SCApplication::kNumber))
-                                : nullptr;
+    auto application =
+        document
+            ? std::dynamic_pointer_cast<qrx::SCApplication>(document->getSchema(kApplicationSchema))
+            : nullptr;
     if (!application || attributes.empty())
         return parts;
     int const precision = application->displayPrecision;

@@ -13,6 +13,7 @@
 #include <qrxui/Hint.h>
 
 #include "PatternCounts.h"
+#include "SchemaNumbers.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ const int kDialogWidth = 190;
 const short kFeaturesChangedHint = 57;
 
 template <typename T>
-std::shared_ptr<T> schema(qrx::IDocument const& document) {
-    return std::dynamic_pointer_cast<T>(document.getSchema(T::kNumber));
+std::shared_ptr<T> schema(qrx::IDocument const& document, short number) {
+    return std::dynamic_pointer_cast<T>(document.getSchema(number));
 }
 
 // The host application of the document's application schema; empty when there is none.
@@ -43,7 +44,7 @@ std::shared_ptr<qrx::IApplication> hostApplication(qrx::SCApplication const* app
 bool Featurebrowser::canShowFeatures() {
     if (!document)
         return false;
-    auto info = schema<qrxsg::SCInfo>(*document);
+    auto info = schema<qrxsg::SCInfo>(*document, kInfoSchema);
     if (!info)
         return false;
     applyPreferences();
@@ -87,7 +88,7 @@ void Featurebrowser::showNotImportedDialog() {
     if (dialog.DoModal() != kSettingsButton || !document)
         return;
 
-    auto app = schema<qrx::SCApplication>(*document);
+    auto app = schema<qrx::SCApplication>(*document, kApplicationSchema);
     if (!app)
         return;
     if (app->appState)
@@ -103,12 +104,12 @@ A3DStatus Featurebrowser::importFeatures() {
         return A3D_ERROR;
 
     // The document keeps one feature schema, which views and data models share: refill it.
-    auto features = schema<qrxsg::SCFeatures>(*doc);
+    auto features = schema<qrxsg::SCFeatures>(*doc, kFeatureSchema);
     if (features) {
         features->cleanup();
     } else {
         features = std::shared_ptr<qrxsg::SCFeatures>(new qrxsg::SCFeatures());
-        doc->setSchema(qrxsg::SCFeatures::kNumber, features);
+        doc->setSchema(kFeatureSchema, features);
     }
 
     qrxexchange::FeaturePopulator populator(doc->GetCADModel(), doc);
@@ -117,7 +118,7 @@ A3DStatus Featurebrowser::importFeatures() {
         return status;
     featuresImported = true;
 
-    auto application = hostApplication(schema<qrx::SCApplication>(*doc).get());
+    auto application = hostApplication(schema<qrx::SCApplication>(*doc, kApplicationSchema).get());
     std::shared_ptr<qrx::IView> view = application ? application->getView() : nullptr;
     if (!view)
         return status;
@@ -126,7 +127,7 @@ A3DStatus Featurebrowser::importFeatures() {
 
     if (hasPatterns(features)) {
         // Without a file-information schema the code is that of a fresh one.
-        auto info = schema<qrxsg::SCInfo>(*doc);
+        auto info = schema<qrxsg::SCInfo>(*doc, kInfoSchema);
         applyPatternCounts(info ? info->infoCode : 0, features);
     }
     return status;

@@ -14,6 +14,9 @@ namespace sim {
 // description's "infoCode" (0 when the description cannot be read; the kit reports that
 // when it is asked about the model).
 SIM_API std::shared_ptr<Document> loadDocument(std::string const& path);
+// The same when the description is readable; otherwise no document, and `error` holds the
+// reader's message (the file missing, not a file, or not a readable description).
+SIM_API std::shared_ptr<Document> loadDocument(std::string const& path, std::string& error);
 
 // Makes every later populate answer `status` without reading anything (0: read as usual).
 SIM_API void setPopulateStatus(int status);

@@ -32,6 +32,9 @@ class SIM_API PluginLibrary {
     std::string error_;
 };
 
+// The release date the plug-in recorded with the host; empty when it recorded none.
+SIM_API std::wstring releaseDate(qrx::IPlugin const& plugin);
+
 // The directory of the running program, where the build puts the plug-in libraries.
 SIM_API std::string programDirectory();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Model description files for the tests: the bundled samples, and descriptions written on the
-// fly into the test's temporary folder.
+// fly into a folder of the running test inside the run's folder.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,12 @@
 #include <fstream>
 #include <string>
 
+#include "run_directory.h"
+
 namespace testfiles {
 
 inline std::string samplePath(std::string const& name) {
-    // tests/featurebrowser/ -> the project's samples/
+    // tests/common/ -> the project's samples/
     auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     return (root / "samples" / name).string();
 }
@@ -24,7 +26,7 @@ inline std::string writeFile(std::string const& name, std::string const& text) {
     for (char& c : unique)
         if (c == '/')
             c = '_';
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("qrx_" + unique);
+    auto dir = testsupport::runDirectory() / unique;
     std::filesystem::create_directories(dir);
     auto path = dir / name;
     std::ofstream(path, std::ios::binary) << text;

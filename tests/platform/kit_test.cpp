@@ -21,7 +21,10 @@ TEST_F(KitWriters, FileNamesFormatModelKitAndSettingsInOrder) {
     EXPECT_EQ(translators::readFile(in("part.jt")),
               "JT 9.5\nfunction: ExportJT\nmodel: " + modelPath +
                   "\nkit: ExportJTOptionsKit (default)\nVersion: 1\nPMI: false\n");
-    EXPECT_FALSE(HPS::Exchange::ExportJTOptionsKit().IsDefault());
+    // A kit made without GetDefault is not the default one.
+    HPS::Exchange::File::ExportJT(model, in("plain.jt").c_str(),
+                                  HPS::Exchange::ExportJTOptionsKit());
+    EXPECT_FALSE(sim::exportRequests().back().defaultKit);
 }
 
 TEST_F(KitWriters, ScriptedFailureHitsOnlyTheNextRequest) {

@@ -4,7 +4,6 @@
 // store that counts its use, and UTF-8 <-> wide helpers.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cctype>
 
@@ -18,6 +17,8 @@
 #include <qrxsgutils/StringUtils.h>
 #include <sim/model.h>
 #include <sim/sim.h>
+
+#include "run_directory.h"
 
 namespace translators {
 
@@ -58,9 +59,7 @@ class CountingStore : public IPreferenceStore {
 class ExportFixture {
   protected:
     ExportFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qrx-export-XXXXXX");
-        if (mkdtemp(pattern.data()))
-            dir = pattern;
+        dir = testsupport::newDirectory("export").string();
         modelPath = dir + "/bracket.json";
         document->setCADModel(sim::openModel(modelPath));
     }

@@ -1,0 +1,6 @@
+#pragma once
+
+// The numbers under which a host document keeps the schemas the feature browser reads.
+const short kInfoSchema = 8;          // qrxsg::SCInfo, the file information
+const short kApplicationSchema = 19;  // qrx::SCApplication
+const short kFeatureSchema = 22;      // qrxsg::SCFeatures

@@ -1,0 +1,27 @@
+# Runs `hostsim export` on one kind of bad model (KIND) in the folder WORK and checks that it
+# answers status 1 with MESSAGE (a regular expression) and writes nothing.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(model ${WORK}/model.json)
+if(KIND STREQUAL "empty")
+  file(WRITE ${model} "")
+elseif(KIND STREQUAL "broken")
+  file(WRITE ${model} "{\"format\": 1, \"components\": [{\"nme\": \"Body\"}]}")
+elseif(KIND STREQUAL "directory")
+  file(MAKE_DIRECTORY ${model})
+elseif(NOT KIND STREQUAL "missing")
+  message(FATAL_ERROR "unknown kind of bad model: ${KIND}")
+endif()
+
+set(target ${WORK}/out.jt)
+execute_process(COMMAND ${HOSTSIM} export ${model} ${target} ${EXPORTER}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status STREQUAL "1")
+  message(FATAL_ERROR "status ${status}, not 1\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(NOT err MATCHES "^${model}: ${MESSAGE}")
+  message(FATAL_ERROR "stderr does not give the reader's message \"${MESSAGE}\": ${err}")
+endif()
+if(NOT out STREQUAL "" OR EXISTS ${target})
+  message(FATAL_ERROR "an exporter ran on the bad model\nstdout: ${out}")
+endif()
