@@ -4,6 +4,7 @@
 // dialogs made from the library's templates, data exchange, threads and message boxes.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #define MFC_API __attribute__((visibility("default")))
 #define afx_msg

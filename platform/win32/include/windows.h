@@ -122,8 +122,6 @@ struct MSG {
 
 // Notifications.
 #define BN_CLICKED 0
-#define NM_FIRST (0U - 0U)
-#define NM_CLICK (NM_FIRST - 2)
 
 struct NMHDR {
     HWND hwndFrom;
@@ -213,7 +211,6 @@ typedef CREATESTRUCTW* LPCREATESTRUCT;
 
 // Windows and messages. Messages are delivered synchronously to the window's procedure.
 WIN32_API LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-#define SendMessage SendMessageW
 WIN32_API BOOL IsWindow(HWND window);
 // Marks the window for repainting; nothing is drawn here.
 WIN32_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
@@ -223,7 +220,6 @@ WIN32_API DWORD GetSysColor(int index);
 WIN32_API SHORT GetKeyState(int key);
 // An icon group of the module's resources, by id (MAKEINTRESOURCEW); null when there is none.
 WIN32_API HICON LoadIconW(HINSTANCE module, LPCWSTR name);
-#define LoadIcon LoadIconW
 
 WIN32_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 WIN32_API int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);
