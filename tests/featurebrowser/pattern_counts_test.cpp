@@ -414,7 +414,16 @@ INSTANTIATE_TEST_SUITE_P(
                    sim::pattern(L"A").master(L"C").instances({2}),
                    sim::pattern(L"B").master(L"C").instances({2}),
                    sim::pattern(L"T").currentBody().master(L"A").master(L"B").instances({2})},
-                  32}),
+                  32},
+        // Q and R name only each other: evaluating or collecting them does nothing, and P
+        // multiplies H1 by its own count alone.
+        CycleCase{"CycleOfPatternsThatNameOnlyEachOther",
+                  {sim::hole(L"H1"),
+                   sim::pattern(L"P").currentBody().master(L"S").master(L"H1").instances({2}),
+                   sim::pattern(L"S").master(L"Q").instances({3}),
+                   sim::pattern(L"Q").master(L"R").instances({3}),
+                   sim::pattern(L"R").master(L"Q").instances({3})},
+                  2}),
     [](auto const& c) { return std::string(c.param.name); });
 
 // Layers of two patterns, each naming both patterns of the layer below: 2^depth roads lead
@@ -496,7 +505,7 @@ TEST(PatternLattice, WithinTheBudgetEveryRoadIsEvaluated) {
 }
 
 // H1, P0 naming H1, and P1 ... naming the pattern before them; `shared` adds a pattern at the
-// end that names P0 as well, so that the chain is no tree any more.
+// end that names P0 as well.
 sim::FeatureSchema chain(int depth, bool currentBody, bool shared) {
     std::vector<Feature> features{sim::hole(L"H1").path(L"h")};
     Feature first = sim::pattern(L"P0");
@@ -532,7 +541,7 @@ TEST_P(PatternChain, TenThousandNestedPatternsFinish) {
     EXPECT_EQ(h1->paths.size(), currentBody ? size_t(depth) + 1 : 2u);
 }
 
-// The shared bottom makes every evaluation walk the chain below it, pattern by pattern.
+// P0 reached from the top of the chain and from a pattern of its own.
 TEST_P(PatternChain, SharedBottomGivesTheCountsOfTheChain) {
     bool const currentBody = GetParam();
     int const depth = 2000;
