@@ -17,6 +17,7 @@
 
 #include "PatternCounts.h"
 #include "bench_support.h"
+#include "nested_pattern_models.h"
 
 namespace {
 
@@ -80,39 +81,6 @@ struct PatternModel {
     std::vector<Saved> saved;
     long patterns = 0;
 };
-
-// H, P0 naming H, and P1 ... each naming the pattern before it.
-std::vector<Feature> chain(long depth, bool currentBody) {
-    std::vector<Feature> features{sim::hole(L"H").path(L"h")};
-    Feature first = sim::pattern(L"P0");
-    if (currentBody)
-        first.currentBody();
-    features.push_back(first.master(L"H").instances({3}).path(L"p0"));
-    for (long i = 1; i < depth; ++i)
-        features.push_back(sim::pattern(key(L"P", i)).master(key(L"P", i - 1)).instances({1}));
-    return features;
-}
-
-// L0 naming H under "CURRENT_BODY", then layers of two patterns, each naming both patterns of
-// the layer below.
-std::vector<Feature> lattice(long layers) {
-    std::vector<Feature> features{sim::hole(L"H")};
-    features.push_back(sim::pattern(L"L0").currentBody().master(L"H").instances({3}).path(L"l0"));
-    std::vector<std::wstring> below{L"L0"};
-    for (long layer = 1; layer <= layers; ++layer) {
-        std::vector<std::wstring> here;
-        for (const wchar_t* side : {L"a", L"b"}) {
-            std::wstring const name = key(L"L", layer) + side;
-            Feature p = sim::pattern(name);
-            for (auto const& m : below)
-                p.master(m);
-            features.push_back(p.instances({1}));
-            here.push_back(name);
-        }
-        below = here;
-    }
-    return features;
-}
 
 PatternModel makeModel(sim::FeatureSchema const& schema, long patterns) {
     PatternModel m{schema.schema(), {}, patterns};
@@ -179,15 +147,16 @@ int main(int argc, char** argv) {
     for (bool currentBody : {false, true}) {
         std::string const shape = currentBody ? "chain_current_body" : "chain";
         for (long size : {depth / 2, depth})
-            benchmark::RegisterBenchmark((shape + (size == depth ? "_D" : "_D/2")).c_str(),
-                                         [currentBody, size](benchmark::State& state) {
-                                             PatternModel m = makeModel(chain(size, currentBody));
-                                             runStep(state, m);
-                                         })
+            benchmark::RegisterBenchmark(
+                (shape + (size == depth ? "_D" : "_D/2")).c_str(),
+                [currentBody, size](benchmark::State& state) {
+                    PatternModel m = makeModel(patternChain(static_cast<int>(size), currentBody));
+                    runStep(state, m);
+                })
                 ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("lattice_current_body_L", [layers](benchmark::State& state) {
-        PatternModel m = makeModel(lattice(layers));
+        PatternModel m = makeModel(patternLattice(static_cast<int>(layers), true));
         runStep(state, m);
     })->Unit(benchmark::kMillisecond);
     return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {

@@ -13,6 +13,7 @@
 #include <sim/features.h>
 
 #include "PatternCounts.h"
+#include "nested_pattern_models.h"
 
 namespace {
 
@@ -426,30 +427,6 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     [](auto const& c) { return std::string(c.param.name); });
 
-// Layers of two patterns, each naming both patterns of the layer below: 2^depth roads lead
-// from the top to the bottom pattern.
-std::vector<Feature> lattice(int depth, bool currentBody) {
-    std::vector<Feature> features{sim::hole(L"H1")};
-    Feature bottom = sim::pattern(L"L0");
-    if (currentBody)
-        bottom.currentBody();
-    features.push_back(bottom.master(L"H1").instances({3}).path(L"l0"));
-    std::vector<std::wstring> below{L"L0"};
-    for (int layer = 1; layer <= depth; ++layer) {
-        std::vector<std::wstring> here;
-        for (const wchar_t* side : {L"a", L"b"}) {
-            std::wstring key = L"L" + std::to_wstring(layer) + side;
-            Feature p = sim::pattern(key);
-            for (auto const& m : below)
-                p.master(m);
-            features.push_back(p.instances({1}));
-            here.push_back(key);
-        }
-        below = here;
-    }
-    return features;
-}
-
 // A diamond after the lattice: D0 names H2, DA and DB name D0, DT names DA and DB.
 void addDiamond(std::vector<Feature>& features) {
     features.push_back(sim::hole(L"H2"));
@@ -465,7 +442,7 @@ TEST(PatternLattice, PastTheBudgetTheWholeComponentTakesTheBoundedRule) {
     int const depth = 40;
     for (bool currentBody : {false, true}) {
         SCOPED_TRACE(currentBody ? "CURRENT_BODY" : "collected");
-        std::vector<Feature> features = lattice(depth, currentBody);
+        std::vector<Feature> features = patternLattice(depth, currentBody);
         addDiamond(features);
         sim::FeatureSchema model;
         model.component(kBody, features);
@@ -490,7 +467,7 @@ TEST(PatternLattice, PastTheBudgetTheWholeComponentTakesTheBoundedRule) {
 // of its two patterns, and each reach multiplies H1 by 3 and gives it L0's path.
 TEST(PatternLattice, WithinTheBudgetEveryRoadIsEvaluated) {
     int const depth = 8;
-    std::vector<Feature> features = lattice(depth, true);
+    std::vector<Feature> features = patternLattice(depth, true);
     addDiamond(features);
     sim::FeatureSchema model;
     model.component(kBody, features);
@@ -504,18 +481,9 @@ TEST(PatternLattice, WithinTheBudgetEveryRoadIsEvaluated) {
     EXPECT_EQ(model.record(kBody, L"H2")->instanceCount, 243);
 }
 
-// H1, P0 naming H1, and P1 ... naming the pattern before them; `shared` adds a pattern at the
-// end that names P0 as well.
+// The chain; `shared` adds a pattern at the end that names P0 as well.
 sim::FeatureSchema chain(int depth, bool currentBody, bool shared) {
-    std::vector<Feature> features{sim::hole(L"H1").path(L"h")};
-    Feature first = sim::pattern(L"P0");
-    if (currentBody)
-        first.currentBody();
-    features.push_back(first.master(L"H1").instances({3}).path(L"p0"));
-    for (int i = 1; i < depth; ++i)
-        features.push_back(sim::pattern(L"P" + std::to_wstring(i))
-                               .master(L"P" + std::to_wstring(i - 1))
-                               .instances({1}));
+    std::vector<Feature> features = patternChain(depth, currentBody);
     if (shared)
         features.push_back(sim::pattern(L"Z").master(L"P0").instances({1}));
     sim::FeatureSchema model;
