@@ -22,6 +22,12 @@ struct CADModelData {
 struct ComponentData {
     std::wstring name;
     int type;
+    bool drawn = true;  // shown in a view, so that its path has a key path
+};
+
+// The stand-ins' way to the data behind a component handle.
+struct ComponentAccess {
+    static ComponentData* data(Component const& component) { return component.data_.get(); }
 };
 
 }  // namespace detail

@@ -4,6 +4,7 @@
 // handles: copies share one underlying object, and a default-made handle is empty.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@ namespace HPS {
 namespace detail {
 struct CADModelData;
 struct ComponentData;
+struct ComponentAccess;
 }  // namespace detail
 
 // UTF-8 text made from a wide text (the one place where wide text becomes UTF-8).
@@ -86,6 +88,17 @@ class HPS_API Canvas {
 // A node of the model's component tree.
 class HPS_API Component {
   public:
+    // The kit's component types; those of the model's topology lie in the 0x5000 block.
+    enum ComponentType : uint32_t {
+        None = 0,
+        ExchangeTopoShell = 0x5003,
+        ExchangeTopoFace = 0x5004,
+        ExchangeTopoLoop = 0x5005,
+        ExchangeTopoCoEdge = 0x5006,
+        ExchangeTopoEdge = 0x5007,
+        ExchangeTopoVertex = 0x5008,
+    };
+
     Component();
     explicit Component(std::wstring name, int type = 0);
     virtual ~Component();
@@ -94,14 +107,22 @@ class HPS_API Component {
 
     bool Empty() const { return data_ == nullptr; }
     std::wstring GetName() const;
-    int GetComponentType() const;
+    ComponentType GetComponentType() const;
 
     friend bool operator==(Component const& a, Component const& b) { return a.data_ == b.data_; }
     friend bool operator!=(Component const& a, Component const& b) { return !(a == b); }
 
   private:
+    friend struct detail::ComponentAccess;
     std::shared_ptr<detail::ComponentData> data_;
 };
+
+// The segments that draw one component in the view, from the window down.
+class HPS_API KeyPath {
+  public:
+    KeyPath();
+};
+using KeyPathArray = std::vector<KeyPath>;
 
 // A path of components from a leaf up to the model's root.
 class HPS_API ComponentPath {
@@ -110,7 +131,10 @@ class HPS_API ComponentPath {
     explicit ComponentPath(std::vector<Component> components);
 
     bool Empty() const { return components_.empty(); }
+    size_t Size() const { return components_.size(); }
     std::vector<Component> const& GetComponents() const { return components_; }
+    // Where the path's leaf is drawn; empty when it is not drawn in any view.
+    KeyPathArray GetKeyPaths() const;
 
     friend bool operator==(ComponentPath const& a, ComponentPath const& b) {
         return a.components_ == b.components_;
@@ -118,6 +142,34 @@ class HPS_API ComponentPath {
 
   private:
     std::vector<Component> components_;
+};
+
+// An event of the kit, told apart by its class's type identifier.
+class HPS_API Event {
+  public:
+    Event();
+    virtual ~Event();
+    Event(Event const&) = default;
+    Event& operator=(Event const&) = default;
+
+    virtual intptr_t GetClassID() const;
+};
+
+// Components were highlighted or unhighlighted in a view.
+class HPS_API ComponentHighlightEvent : public Event {
+  public:
+    enum class Action { None = 0, AddHighlight = 1, RemoveHighlight = 2 };
+
+    ComponentHighlightEvent();
+    ComponentHighlightEvent(Action highlightAction, ComponentPath highlightPath);
+    ~ComponentHighlightEvent() override;
+    ComponentHighlightEvent(ComponentHighlightEvent const&) = default;
+    ComponentHighlightEvent& operator=(ComponentHighlightEvent const&) = default;
+
+    intptr_t GetClassID() const override;
+
+    Action action;
+    ComponentPath path;
 };
 
 // Receives the kit's events.
@@ -134,7 +186,21 @@ class HPS_API EventHandler {
     virtual int ObjectType() const;
     virtual bool Empty() const;
     virtual void Reset();
-    virtual HandleResult Handle(void const* event);
+    virtual HandleResult Handle(Event const* event);
+};
+
+// Hands each event to the handlers subscribed to its type.
+class HPS_API EventDispatcher {
+  public:
+    EventDispatcher();
+    // A handler subscribed twice to one type gets its events once.
+    void Subscribe(EventHandler const& handler, intptr_t type) const;
+    void UnSubscribe(EventHandler const& handler, intptr_t type) const;
+};
+
+class HPS_API Database {
+  public:
+    static EventDispatcher GetEventDispatcher();
 };
 
 }  // namespace HPS

@@ -47,13 +47,23 @@ Component& Component::operator=(Component const&) = default;
 std::wstring Component::GetName() const {
     return data_ ? data_->name : std::wstring();
 }
-int Component::GetComponentType() const {
-    return data_ ? data_->type : 0;
+Component::ComponentType Component::GetComponentType() const {
+    return static_cast<ComponentType>(data_ ? data_->type : 0);
 }
 
 ComponentPath::ComponentPath() = default;
 ComponentPath::ComponentPath(std::vector<Component> components)
     : components_(std::move(components)) {}
+
+KeyPath::KeyPath() = default;
+
+KeyPathArray ComponentPath::GetKeyPaths() const {
+    // The stand-in draws a component once, so a drawn leaf has one key path.
+    if (components_.empty() || components_.front().Empty())
+        return {};
+    return detail::ComponentAccess::data(components_.front())->drawn ? KeyPathArray(1)
+                                                                     : KeyPathArray();
+}
 
 EventHandler::EventHandler() = default;
 EventHandler::~EventHandler() = default;
@@ -67,7 +77,7 @@ bool EventHandler::Empty() const {
     return false;
 }
 void EventHandler::Reset() {}
-EventHandler::HandleResult EventHandler::Handle(void const*) {
+EventHandler::HandleResult EventHandler::Handle(Event const*) {
     return HandleResult::NotHandled;
 }
 

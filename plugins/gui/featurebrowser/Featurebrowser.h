@@ -34,6 +34,8 @@ class Featurebrowser : public qrxui::IGUIPlugin {
     void showNotImportedDialog();
     // Has the host's importer (re)fill the document's feature schema; 0 on success.
     A3DStatus importFeatures();
+    // Developer mode: imports, times and reports the document's features as CSV.
+    void runFeatureAutomation();
 
     // The object's state, shared with the plug-in's pane and window code.
     bool readFeatureTrees;  // copy of the preference "Read Feature Trees"
