@@ -2,6 +2,10 @@
 // ratio of the times: the step should grow linearly. Two shapes: components of ten patterns
 // each (plain, nested two levels deep, several masters, "CURRENT_BODY" in every fourth
 // component), and all patterns in one component, in short chains.
+// Then nesting: a chain of D patterns, each naming the one before, over one hole (by default
+// D = 10,000; --depth=D), against one of D/2, with and without "CURRENT_BODY"; and a lattice of
+// L layers of two patterns under "CURRENT_BODY" (by default L = 30; --lattice=L), whose
+// 2^L roads take the bounded rule. Each should take well under a second.
 
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 
 #include "PatternCounts.h"
 #include "bench_support.h"
+#include "nested_pattern_models.h"
 
 namespace {
 
@@ -77,15 +82,8 @@ struct PatternModel {
     long patterns = 0;
 };
 
-PatternModel makeModel(bool spread, long patterns) {
-    sim::FeatureSchema schema;
-    if (spread) {
-        for (long c = 0; c < patterns / 10; ++c)
-            schema.component(key(L"Component ", c), spreadComponent(c));
-    } else {
-        schema.component(L"Component", oneComponent(patterns));
-    }
-    PatternModel m{schema.schema(), {}, spread ? patterns / 10 * 10 : patterns};
+PatternModel makeModel(sim::FeatureSchema const& schema, long patterns) {
+    PatternModel m{schema.schema(), {}, patterns};
     for (auto const& component : m.features->components)
         for (auto const& entry : component.features)
             m.saved.push_back(
@@ -101,8 +99,24 @@ void restore(PatternModel& m) {
     }
 }
 
-void patternStep(benchmark::State& state, bool spread, long patterns) {
-    PatternModel m = makeModel(spread, patterns);
+PatternModel makeModel(bool spread, long patterns) {
+    sim::FeatureSchema schema;
+    if (spread) {
+        for (long c = 0; c < patterns / 10; ++c)
+            schema.component(key(L"Component ", c), spreadComponent(c));
+    } else {
+        schema.component(L"Component", oneComponent(patterns));
+    }
+    return makeModel(schema, spread ? patterns / 10 * 10 : patterns);
+}
+
+PatternModel makeModel(std::vector<Feature> const& component) {
+    sim::FeatureSchema schema;
+    schema.component(L"Component", component);
+    return makeModel(schema, static_cast<long>(component.size()) - 1);
+}
+
+void runStep(benchmark::State& state, PatternModel& m) {
     for (auto _ : state) {
         applyPatternCounts(0, m.features);
         state.PauseTiming();
@@ -118,16 +132,37 @@ void patternStep(benchmark::State& state, bool spread, long patterns) {
 
 int main(int argc, char** argv) {
     long const n = takeSizeArgument(argc, argv, "patterns", 20000);
+    long const depth = takeSizeArgument(argc, argv, "depth", 10000);
+    long const layers = takeSizeArgument(argc, argv, "lattice", 30);
     for (bool spread : {true, false}) {
         std::string const shape = spread ? "spread" : "one_component";
         for (long size : {n, 2 * n})
-            benchmark::RegisterBenchmark(
-                (shape + (size == n ? "_N" : "_2N")).c_str(),
-                [spread, size](benchmark::State& state) { patternStep(state, spread, size); })
+            benchmark::RegisterBenchmark((shape + (size == n ? "_N" : "_2N")).c_str(),
+                                         [spread, size](benchmark::State& state) {
+                                             PatternModel m = makeModel(spread, size);
+                                             runStep(state, m);
+                                         })
                 ->Unit(benchmark::kMillisecond);
     }
+    for (bool currentBody : {false, true}) {
+        std::string const shape = currentBody ? "chain_current_body" : "chain";
+        for (long size : {depth / 2, depth})
+            benchmark::RegisterBenchmark(
+                (shape + (size == depth ? "_D" : "_D/2")).c_str(),
+                [currentBody, size](benchmark::State& state) {
+                    PatternModel m = makeModel(patternChain(static_cast<int>(size), currentBody));
+                    runStep(state, m);
+                })
+                ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("lattice_current_body_L", [layers](benchmark::State& state) {
+        PatternModel m = makeModel(patternLattice(static_cast<int>(layers), true));
+        runStep(state, m);
+    })->Unit(benchmark::kMillisecond);
     return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
         reporter.printRatio("spread_2N", "spread_N", "linear: 2");
         reporter.printRatio("one_component_2N", "one_component_N", "linear: 2");
+        reporter.printRatio("chain_D", "chain_D/2", "linear: 2");
+        reporter.printRatio("chain_current_body_D", "chain_current_body_D/2", "linear: 2");
     });
 }

@@ -13,6 +13,7 @@
 #include <sim/features.h>
 
 #include "PatternCounts.h"
+#include "nested_pattern_models.h"
 
 namespace {
 
@@ -301,6 +302,70 @@ TEST(CollectPatternMasters, GathersMastersUnderNestedPatterns) {
     EXPECT_EQ(model.record(kBody, L"H1")->instanceCount, 1);
 }
 
+// ---- nested patterns reached more than once
+
+struct SharedCase {
+    const char* name;
+    std::vector<Feature> features;
+    int h;
+    std::vector<std::wstring> paths;
+};
+
+class SharedNestedPatterns : public ::testing::TestWithParam<SharedCase> {};
+
+// Every pattern has a count, so the file-information code changes nothing.
+TEST_P(SharedNestedPatterns, AreEvaluatedOnEveryRoad) {
+    for (int infoCode : {0, 1}) {
+        SCOPED_TRACE(infoCode);
+        sim::FeatureSchema model;
+        model.component(kBody, GetParam().features);
+        applyPatternCounts(infoCode, model.schema());
+        auto h = model.record(kBody, L"H");
+        EXPECT_EQ(h->instanceCount, GetParam().h);
+        EXPECT_EQ(pathNames(*h), GetParam().paths);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, SharedNestedPatterns,
+    ::testing::Values(
+        // T evaluates C through A and through B: x 2 x 2; then A, B and C each x 2 again.
+        SharedCase{"DiamondUnderCurrentBody",
+                   {sim::hole(L"H").path(L"h"),
+                    sim::pattern(L"T").currentBody().master(L"A").master(L"B").instances({2}),
+                    sim::pattern(L"A").master(L"C").instances({2}),
+                    sim::pattern(L"B").master(L"C").instances({2}),
+                    sim::pattern(L"C").master(L"H").instances({2}).path(L"c")},
+                   32,
+                   {L"h", L"c", L"c", L"c", L"c", L"c"}},
+        // P evaluates M twice: 3 x 3 x 3.
+        SharedCase{"MasterNamedTwiceUnderCurrentBody",
+                   {sim::hole(L"H").path(L"h"),
+                    sim::pattern(L"P").currentBody().master(L"M").master(L"M").instances({3}),
+                    sim::pattern(L"M").master(L"H").instances({3}).path(L"m")},
+                   27,
+                   {L"h", L"m", L"m", L"m"}},
+        // Masters first: C 2, A 2 x 2, B 2 x 4 (collected), then T evaluates C twice: 8 x 2 x 2.
+        SharedCase{
+            "DiamondMastersFirst",
+            {sim::hole(L"H").path(L"h"), sim::pattern(L"C").master(L"H").instances({2}).path(L"c"),
+             sim::pattern(L"A").master(L"C").instances({2}).path(L"a"),
+             sim::pattern(L"B").master(L"C").instances({2}).path(L"b"),
+             sim::pattern(L"T").currentBody().master(L"A").master(L"B").instances({2})},
+            32,
+            {L"h", L"c", L"a", L"b", L"c", L"c"}},
+        // Collected, C's master H joins T's set once, though T reaches C on two roads: C 2,
+        // A 2 x 2, B 2 x 4, T (2 + 2) x 8.
+        SharedCase{
+            "DiamondCollected",
+            {sim::hole(L"H").path(L"h"), sim::pattern(L"C").master(L"H").instances({2}).path(L"c"),
+             sim::pattern(L"A").master(L"C").instances({2}),
+             sim::pattern(L"B").master(L"C").instances({2}),
+             sim::pattern(L"T").master(L"A").master(L"B").instances({2}).path(L"t")},
+            32,
+            {L"h", L"c", L"t"}}),
+    [](auto const& c) { return std::string(c.param.name); });
+
 // ---- cycles, lattices and depth
 
 struct CycleCase {
@@ -342,54 +407,45 @@ INSTANTIATE_TEST_SUITE_P(
                    sim::pattern(L"P").currentBody().master(L"Q").master(L"H1").instances({2}),
                    sim::pattern(L"Q").master(L"P").instances({3})},
                   4},
-        // Diamond: T reaches P0 through A and through B, and evaluates it once (81, where
-        // evaluating it on both roads would give 243).
-        CycleCase{"DiamondCurrentBodyEvaluatesTheSharedPatternOnce",
-                  {sim::hole(L"H1"), sim::pattern(L"P0").currentBody().master(L"H1").instances({3}),
-                   sim::pattern(L"A").master(L"P0").instances({3}),
-                   sim::pattern(L"B").master(L"P0").instances({3}),
-                   sim::pattern(L"T").master(L"A").master(L"B").instances({3})},
-                  81},
-        // Without CURRENT_BODY the diamond gives the counts of the plain recursion:
-        // P0 3, A 3 x 3, B 3 x 9, T (3 + 3) x 27.
-        CycleCase{"DiamondCollectsOnce",
-                  {sim::hole(L"H1"), sim::pattern(L"P0").master(L"H1").instances({3}),
-                   sim::pattern(L"A").master(L"P0").instances({3}),
-                   sim::pattern(L"B").master(L"P0").instances({3}),
-                   sim::pattern(L"T").master(L"A").master(L"B").instances({3})},
-                  162}),
+        // C names H1 and T, which leads back to C through A and through B. Collected, a
+        // pattern on the way back adds nothing: C 2, A 2 x 2, B 2 x 4. T: C is evaluated on
+        // both roads, each time stopping at T, which is still being evaluated: 8 x 2 x 2.
+        CycleCase{"CycleThroughSharedPatterns",
+                  {sim::hole(L"H1"), sim::pattern(L"C").master(L"H1").master(L"T").instances({2}),
+                   sim::pattern(L"A").master(L"C").instances({2}),
+                   sim::pattern(L"B").master(L"C").instances({2}),
+                   sim::pattern(L"T").currentBody().master(L"A").master(L"B").instances({2})},
+                  32},
+        // Q and R name only each other: evaluating or collecting them does nothing, and P
+        // multiplies H1 by its own count alone.
+        CycleCase{"CycleOfPatternsThatNameOnlyEachOther",
+                  {sim::hole(L"H1"),
+                   sim::pattern(L"P").currentBody().master(L"S").master(L"H1").instances({2}),
+                   sim::pattern(L"S").master(L"Q").instances({3}),
+                   sim::pattern(L"Q").master(L"R").instances({3}),
+                   sim::pattern(L"R").master(L"Q").instances({3})},
+                  2}),
     [](auto const& c) { return std::string(c.param.name); });
 
-// Layers of two patterns, each naming both patterns of the layer below: 2^depth roads lead
-// from the top to the bottom pattern.
-std::vector<Feature> lattice(int depth, bool currentBody) {
-    std::vector<Feature> features{sim::hole(L"H1")};
-    Feature bottom = sim::pattern(L"L0");
-    if (currentBody)
-        bottom.currentBody();
-    features.push_back(bottom.master(L"H1").instances({3}));
-    std::vector<std::wstring> below{L"L0"};
-    for (int layer = 1; layer <= depth; ++layer) {
-        std::vector<std::wstring> here;
-        for (const wchar_t* side : {L"a", L"b"}) {
-            std::wstring key = L"L" + std::to_wstring(layer) + side;
-            Feature p = sim::pattern(key);
-            for (auto const& m : below)
-                p.master(m);
-            features.push_back(p.instances({1}));
-            here.push_back(key);
-        }
-        below = here;
-    }
-    return features;
+// A diamond after the lattice: D0 names H2, DA and DB name D0, DT names DA and DB.
+void addDiamond(std::vector<Feature>& features) {
+    features.push_back(sim::hole(L"H2"));
+    features.push_back(sim::pattern(L"D0").master(L"H2").instances({3}));
+    features.push_back(sim::pattern(L"DA").master(L"D0").instances({3}));
+    features.push_back(sim::pattern(L"DB").master(L"D0").instances({3}));
+    features.push_back(sim::pattern(L"DT").master(L"DA").master(L"DB").instances({3}));
 }
 
-TEST(PatternLattice, DeepLatticeStaysPolynomial) {
+// 2^40 roads lead to L0: beyond the budget, each pattern evaluates L0 once, and so does every
+// other pattern of the component.
+TEST(PatternLattice, PastTheBudgetTheWholeComponentTakesTheBoundedRule) {
     int const depth = 40;
     for (bool currentBody : {false, true}) {
         SCOPED_TRACE(currentBody ? "CURRENT_BODY" : "collected");
+        std::vector<Feature> features = patternLattice(depth, currentBody);
+        addDiamond(features);
         sim::FeatureSchema model;
-        model.component(kBody, lattice(depth, currentBody));
+        model.component(kBody, features);
         applyPatternCounts(1, model.schema());
         // Bottom: H1 = 3. Collected: each pattern of layer 1 multiplies by its count 1 (one
         // master pattern), each higher one by 2 (two master patterns). CURRENT_BODY: every
@@ -399,21 +455,35 @@ TEST(PatternLattice, DeepLatticeStaysPolynomial) {
         for (int i = 0; i < above; ++i)
             expected *= currentBody ? 3u : (i < 2 ? 1u : 2u);
         EXPECT_EQ(static_cast<uint32_t>(model.record(kBody, L"H1")->instanceCount), expected);
+        EXPECT_EQ(model.record(kBody, L"H1")->paths.size(), currentBody ? 1u + above : 1u);
+        // The diamond, with both flags carried over from the lattice: D0 3, DA and DB x 3
+        // each, and DT evaluates D0 once (243 where it takes both roads). Collected: D0 3, DA 3 x
+        // 3, DB 3 x 9, DT (3 + 3) x 27.
+        EXPECT_EQ(model.record(kBody, L"H2")->instanceCount, currentBody ? 81 : 162);
     }
 }
 
-// H1, P0 naming H1, and P1 ... naming the pattern before them; `shared` adds a pattern at the
-// end that names P0 as well, so that the chain is no tree any more.
+// Within the budget every road is evaluated: layer k reaches L0 by 2^(k-1) roads from each
+// of its two patterns, and each reach multiplies H1 by 3 and gives it L0's path.
+TEST(PatternLattice, WithinTheBudgetEveryRoadIsEvaluated) {
+    int const depth = 8;
+    std::vector<Feature> features = patternLattice(depth, true);
+    addDiamond(features);
+    sim::FeatureSchema model;
+    model.component(kBody, features);
+    applyPatternCounts(1, model.schema());
+    uint32_t const reaches = 1 + 2 * ((1u << depth) - 1);
+    uint32_t expected = 1;
+    for (uint32_t i = 0; i < reaches; ++i)
+        expected *= 3u;
+    EXPECT_EQ(static_cast<uint32_t>(model.record(kBody, L"H1")->instanceCount), expected);
+    EXPECT_EQ(model.record(kBody, L"H1")->paths.size(), reaches);
+    EXPECT_EQ(model.record(kBody, L"H2")->instanceCount, 243);
+}
+
+// The chain; `shared` adds a pattern at the end that names P0 as well.
 sim::FeatureSchema chain(int depth, bool currentBody, bool shared) {
-    std::vector<Feature> features{sim::hole(L"H1").path(L"h")};
-    Feature first = sim::pattern(L"P0");
-    if (currentBody)
-        first.currentBody();
-    features.push_back(first.master(L"H1").instances({3}).path(L"p0"));
-    for (int i = 1; i < depth; ++i)
-        features.push_back(sim::pattern(L"P" + std::to_wstring(i))
-                               .master(L"P" + std::to_wstring(i - 1))
-                               .instances({1}));
+    std::vector<Feature> features = patternChain(depth, currentBody);
     if (shared)
         features.push_back(sim::pattern(L"Z").master(L"P0").instances({1}));
     sim::FeatureSchema model;
@@ -439,7 +509,7 @@ TEST_P(PatternChain, TenThousandNestedPatternsFinish) {
     EXPECT_EQ(h1->paths.size(), currentBody ? size_t(depth) + 1 : 2u);
 }
 
-// The shared bottom makes every evaluation walk the chain below it, pattern by pattern.
+// P0 reached from the top of the chain and from a pattern of its own.
 TEST_P(PatternChain, SharedBottomGivesTheCountsOfTheChain) {
     bool const currentBody = GetParam();
     int const depth = 2000;
@@ -462,8 +532,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, PatternChain, ::testing::Bool(),
 
 // ---- against the plain recursion
 
-// The step as the plain recursion, without any guard: right for models in which no pattern is
-// reached twice within one top-level evaluation.
+// The step as the plain recursion, every reach of a nested pattern evaluated, with only what
+// ends a cycle: a pattern on the current chain of evaluations is not entered again, and
+// collecting masters skips the evaluated pattern and the patterns it is collecting from.
 class PlainRecursion {
   public:
     PlainRecursion(int infoCode, FeatureTable const& table) : infoCode_(infoCode), table_(table) {}
@@ -471,13 +542,15 @@ class PlainRecursion {
     void run(bool& currentBody, bool& nested) {
         for (auto const& entry : table_)
             if (entry.second->kind == qrxsg::kPattern) {
-                evaluated_.clear();
+                top_ = entry.second.get();
+                reached_.clear();
                 applyPattern(entry.second, currentBody, nested);
             }
     }
 
     // Whether some pattern was evaluated twice within one top-level evaluation.
     bool repeated() const { return repeated_; }
+    long evaluations() const { return evaluations_; }
 
   private:
     std::shared_ptr<FeatureRecord> pattern(std::wstring const& key) const {
@@ -487,8 +560,11 @@ class PlainRecursion {
     }
 
     void applyPattern(std::shared_ptr<FeatureRecord> const& p, bool& currentBody, bool& nested) {
-        if (!evaluated_.insert(p.get()).second)
+        if (!chain_.insert(p.get()).second)
+            return;
+        if (!reached_.insert(p.get()).second)
             repeated_ = true;
+        ++evaluations_;
         PatternMasterSet masters;
         int total = 0;
         for (auto const& attribute : p->attributes) {
@@ -528,9 +604,12 @@ class PlainRecursion {
             }
         }
         updatePatternMasters(p, table_, masters, total, currentBody, nested);
+        chain_.erase(p.get());
     }
 
     void collect(std::shared_ptr<FeatureRecord> const& m, PatternMasterSet& masters) {
+        if (m.get() == top_ || !collecting_.insert(m.get()).second)
+            return;
         for (auto const& attribute : m->attributes)
             if (attribute.name == L"PatternMaster")
                 for (auto const& value : attribute.values)
@@ -540,20 +619,25 @@ class PlainRecursion {
                         else
                             masters.insert(*k);
                     }
+        collecting_.erase(m.get());
     }
 
     int infoCode_;
     FeatureTable const& table_;
-    std::set<FeatureRecord const*> evaluated_;
+    FeatureRecord const* top_ = nullptr;
+    std::set<FeatureRecord const*> chain_;
+    std::set<FeatureRecord const*> collecting_;
+    std::set<FeatureRecord const*> reached_;
     bool repeated_ = false;
+    long evaluations_ = 0;
 };
 
-// The shapes of random components: each pattern named by one other at most (a forest), or
-// nested patterns shared by several patterns; "CURRENT_BODY" in forests and, where no pattern
-// is then evaluated twice within one top-level evaluation, in shared models.
-enum class Shape { Forest, SharedCollected, SharedCurrentBody };
+// The shapes of random components: each pattern named by one other at most (a forest),
+// nested patterns shared by several patterns, with and without "CURRENT_BODY", and patterns
+// that name any pattern, later ones and themselves included (cycles).
+enum class Shape { Forest, SharedCollected, SharedCurrentBody, Cycles };
 
-// A random component: holes, and patterns that name holes, keys of no record and earlier
+// A random component: holes, and patterns that name holes, keys of no record and other
 // patterns.
 std::vector<Feature> randomComponent(std::mt19937& random, Shape shape) {
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -572,7 +656,9 @@ std::vector<Feature> randomComponent(std::mt19937& random, Shape shape) {
         int const masters = pick(4);
         for (int m = 0; m < masters; ++m) {
             int const what = pick(6);
-            if (what < 2 && j > 0) {
+            if (shape == Shape::Cycles && what < 2) {
+                p.master(L"P" + std::to_wstring(pick(patterns)));
+            } else if (what < 2 && j > 0) {
                 if (!forest) {
                     p.master(L"P" + std::to_wstring(pick(j)));
                 } else if (!unnamed.empty()) {
@@ -603,7 +689,7 @@ class AgainstPlainRecursion : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
     Shape const shape = GetParam();
-    int compared = 0;
+    int repeated = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
@@ -618,12 +704,9 @@ TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
         bool nested = false;
         PlainRecursion reference(infoCode, plain.schema()->components.front().features);
         reference.run(currentBody, nested);
-        // Evaluating a pattern twice is where the step deliberately differs.
-        if (reference.repeated()) {
-            ASSERT_EQ(shape, Shape::SharedCurrentBody);
-            continue;
-        }
-        ++compared;
+        // Small models, far within the step's budget.
+        ASSERT_LT(reference.evaluations(), 10000);
+        repeated += reference.repeated() ? 1 : 0;
         for (auto const& f : features) {
             auto a = step.record(kBody, f.key());
             auto b = plain.record(kBody, f.key());
@@ -631,20 +714,25 @@ TEST_P(AgainstPlainRecursion, GivesItsCountsAndPaths) {
             ASSERT_EQ(pathNames(*a), pathNames(*b));
         }
     }
-    EXPECT_GT(compared, 100);
+    // Patterns reached twice within one evaluation, where a bound would change the counts.
+    if (shape == Shape::SharedCurrentBody || shape == Shape::Cycles) {
+        EXPECT_GT(repeated, 30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, AgainstPlainRecursion,
                          ::testing::Values(Shape::Forest, Shape::SharedCollected,
-                                           Shape::SharedCurrentBody),
+                                           Shape::SharedCurrentBody, Shape::Cycles),
                          [](auto const& c) {
                              switch (c.param) {
                                  case Shape::Forest:
                                      return "Forests";
                                  case Shape::SharedCollected:
                                      return "SharedWithoutCurrentBody";
-                                 default:
+                                 case Shape::SharedCurrentBody:
                                      return "SharedWithCurrentBody";
+                                 default:
+                                     return "Cycles";
                              }
                          });
 

@@ -12,16 +12,18 @@
 // How the step treats patterns that are reached more than once.
 //
 // Patterns may name each other as masters, directly or through others, and a pattern may be
-// reached through several masters at once (a lattice of nested patterns). Evaluated as the
-// plain recursion, a cycle never ends and a lattice multiplies the work with every level. So:
-// - While a pattern is being evaluated, its masters are gathered only once: a pattern reached
-//   again while masters are collected, the evaluated pattern itself included, adds nothing new
-//   (collecting has no side effects) and is skipped.
-// - With "CURRENT_BODY", a nested pattern is evaluated at most once within one evaluation of
-//   a pattern of the component's table (its top-level evaluation); reaching it again, or
-//   reaching a pattern that is still being evaluated on the current chain, does nothing.
-//   Where no pattern is reached twice within one top-level evaluation, the counts are those
-//   of the plain recursion.
+// reached through several masters at once (a lattice of nested patterns).
+// - Collecting masters has no side effects and gathers into a set, so within one evaluation
+//   of a pattern of the component's table (its top-level evaluation) a pattern reached again
+//   while masters are collected, the evaluated pattern itself included, adds nothing new and
+//   is skipped. This also ends cycles.
+// - With "CURRENT_BODY", every reach of a nested pattern is evaluated, as the plain recursion
+//   does; a pattern that is still being evaluated on the current chain is not entered again,
+//   which ends cycles. On a lattice this work, and the paths it appends, grow exponentially
+//   with its depth. So a component whose evaluations would take more than a fixed budget of
+//   work is computed wholly by a bounded rule instead: there a nested pattern is evaluated at
+//   most once per top-level evaluation. A dry run of the evaluations decides before any
+//   record changes, stopping as soon as the budget is spent.
 // The recursion runs on explicit stacks, so that any depth of nesting fits.
 
 namespace {
@@ -88,17 +90,14 @@ void updateMaster(FeatureRecord& master, FeatureRecord const& pattern, int total
     }
 }
 
+// The work, in nested evaluations, masters walked and paths appended, beyond which a component
+// takes the bounded rule. Below it the exact counts cost a few milliseconds; above it a deep
+// lattice would take exponential time and memory for its path lists.
+constexpr uint64_t kExactWorkBudget = 1000000;
+
 // A component's patterns compiled once: what each "PatternMaster" and "PatternMasterType"
 // text resolves to in the table. The step changes only the counts and paths of records that
 // are not patterns, so the compiled form holds throughout the step.
-//
-// A pattern whose nested patterns form a tree (each of them named by exactly one pattern of
-// the component, no cycle) is reached in its subtree only through its own masters. So what an
-// evaluation or a collection does below it is the same every time, whatever was visited
-// before: the subtree's updates, in order, are kept once as a list (its trail) and replayed,
-// which keeps a long chain of patterns linear. Patterns that share masters are walked one by
-// one; the work of one top-level evaluation is then at most that of all the component's
-// pattern masters.
 class PatternGraph {
   public:
     PatternGraph(int infoCode, FeatureTable const& table) : infoCode_(infoCode), table_(table) {
@@ -138,18 +137,44 @@ class PatternGraph {
         return outside_.back();
     }
 
+    // Chooses the rule for these top-level evaluations, run in order from the given flag, by
+    // a dry run of the exact rule that stops when it exceeds the budget. The flags of a
+    // component's turn follow from its patterns' texts alone, so the run changes no record.
+    void chooseRule(std::vector<uint32_t> const& tops, bool currentBody) {
+        prepare();
+        bounded_ = false;
+        uint64_t work = 0;
+        auto spend = [this, &work](uint32_t index) {
+            work += 1 + opsOf(index).size() +
+                    directRanksOf(index).size() * nodes_[index].record->paths.size();
+            return work <= kExactWorkBudget;
+        };
+        for (uint32_t top : tops) {
+            nextEpoch();
+            nodes_[top].evaluating = epoch_;
+            for (Op const& op : opsOf(top)) {
+                if (op.kind == OpKind::CurrentBody) {
+                    currentBody = true;
+                } else if (op.kind == OpKind::Pattern && currentBody &&
+                           !evaluateNested(op.index, spend)) {
+                    bounded_ = true;
+                    return;
+                }
+            }
+        }
+    }
+
     // One top-level evaluation of a pattern (applyPattern).
     void evaluate(uint32_t top, bool& currentBody, bool& nested) {
         prepare();
         nextEpoch();
-        nodes_[top].evaluated = epoch_;
+        nodes_[top].evaluating = epoch_;
         // Its masters are gathered by this evaluation itself.
         nodes_[top].collected = epoch_;
         ranks_.clear();
         bool absent = false;
         int total = 0;
-        for (size_t i = 0; i < opsOf(top).size(); ++i) {
-            Op const op = opsOf(top)[i];
+        for (Op const& op : opsOf(top)) {
             switch (op.kind) {
                 case OpKind::CurrentBody:
                     currentBody = true;
@@ -163,7 +188,12 @@ class PatternGraph {
                 case OpKind::Pattern:
                     nested = true;
                     if (currentBody) {
-                        evaluateNested(op.index, currentBody, nested);
+                        // Both flags hold below: every nested pattern multiplies its masters
+                        // by its own count.
+                        evaluateNested(op.index, [this](uint32_t index) {
+                            update(index, instances(index), true, true);
+                            return true;
+                        });
                     } else {
                         collect(op.index, ranks_, nullptr, absent);
                         int const count = instances(top);
@@ -204,7 +234,6 @@ class PatternGraph {
         OpKind kind;
         uint32_t index;
     };
-    static constexpr int32_t kNoTrail = -1;
     struct Node {
         FeatureRecord* record;
         uint32_t opBegin = 0;  // its ops in `ops_`
@@ -213,20 +242,18 @@ class PatternGraph {
         uint32_t rankEnd = 0;
         bool countKnown = false;
         int count = 0;
-        bool tree = false;         // its nested patterns form a tree
-        bool absentBelow = false;  // it or a pattern below it names a key without a record
-        int32_t trail = kNoTrail;  // with `tree`: the updates of its subtree
-        uint32_t evaluated = 0;    // epoch of the last evaluation that reached it
-        uint32_t collected = 0;    // epoch of the last collection that reached it
+        // Epoch of the top-level evaluation whose chain holds it (exact rule) or that reached
+        // it (bounded rule).
+        uint32_t evaluating = 0;
+        uint32_t collected = 0;  // epoch of the last collection that reached it
+        // The pattern that stands for it when it is reached: a pattern that names just one
+        // master, a pattern, does what that master does (`kNone`: nothing).
+        uint32_t via = 0;
     };
+    static constexpr uint32_t kNone = UINT32_MAX;
     struct PlainMaster {
         std::wstring const* key;
         FeatureRecord* record;
-    };
-    // A trail holds nodes whose update runs, and other trails to replay at that point.
-    struct Step {
-        bool trail;
-        uint32_t index;
     };
     struct Frame {
         uint32_t index;
@@ -239,8 +266,6 @@ class PatternGraph {
         T const* begin() const { return first; }
         T const* end() const { return last; }
         size_t size() const { return static_cast<size_t>(last - first); }
-        bool empty() const { return first == last; }
-        T const& operator[](size_t i) const { return first[i]; }
     };
 
     View<Op> opsOf(uint32_t index) const {
@@ -295,7 +320,7 @@ class PatternGraph {
     }
 
     // Ranks the plain masters by key, so that a master set is a sorted list of ranks, and
-    // finds the trees among the nested patterns.
+    // finds what stands for each pattern.
     void prepare() {
         if (prepared_)
             return;
@@ -322,119 +347,51 @@ class PatternGraph {
             directRanks_.insert(directRanks_.end(), own.begin(), own.end());
             nodes_[index].rankEnd = static_cast<uint32_t>(directRanks_.size());
         }
-        findTrees();
+        findStandIns();
     }
 
-    // A node is a tree when each of its pattern masters is named by no other pattern and is a
-    // tree itself; a node on a cycle or above one is none.
-    void findTrees() {
-        size_t const n = nodes_.size();
-        // By how many patterns each is named; naming one twice counts once, as the second
-        // reach finds it visited.
-        std::vector<uint32_t> namedBy(n, 0);
-        std::vector<uint32_t> children;
-        for (uint32_t index = 0; index < n; ++index) {
-            children.clear();
-            for (Op const& op : opsOf(index))
-                if (op.kind == OpKind::Pattern)
-                    children.push_back(op.index);
-            sortUnique(children);
-            for (uint32_t child : children)
-                ++namedBy[child];
-        }
-        trails_.clear();
-        trailMark_.assign(n, 0);
-        for (Node& node : nodes_) {
-            node.tree = false;
-            node.absentBelow = false;
-            node.trail = kNoTrail;
-        }
-        enum : uint8_t { kNew, kOpen, kDone };
-        std::vector<uint8_t> state(n, kNew);
-        for (uint32_t root = 0; root < n; ++root) {
-            if (state[root] != kNew)
-                continue;
-            state[root] = kOpen;
-            nodes_[root].tree = true;
-            frames_.push_back({root, 0});
-            while (!frames_.empty()) {
-                Frame& frame = frames_.back();
-                Node& node = nodes_[frame.index];
-                if (frame.pos < opsOf(frame.index).size()) {
-                    Op const op = opsOf(frame.index)[frame.pos++];
-                    if (op.kind == OpKind::Absent)
-                        node.absentBelow = true;
-                    if (op.kind != OpKind::Pattern)
-                        continue;
-                    if (namedBy[op.index] != 1 || state[op.index] == kOpen)
-                        node.tree = false;
-                    if (state[op.index] == kDone) {
-                        node.tree = node.tree && nodes_[op.index].tree;
-                        node.absentBelow = node.absentBelow || nodes_[op.index].absentBelow;
-                    } else if (state[op.index] == kNew) {
-                        state[op.index] = kOpen;
-                        nodes_[op.index].tree = true;
-                        frames_.push_back({op.index, 0});
-                    }
-                    continue;
-                }
-                uint32_t const index = frame.index;
-                frames_.pop_back();
-                state[index] = kDone;
-                if (nodes_[index].tree)
-                    makeTrail(index);
-                if (!frames_.empty()) {
-                    Node& parent = nodes_[frames_.back().index];
-                    parent.tree = parent.tree && nodes_[index].tree;
-                    parent.absentBelow = parent.absentBelow || nodes_[index].absentBelow;
-                }
-            }
-        }
-    }
-
-    // The trail of a tree: the trails of its pattern masters in order, then its own update.
-    // A trail of one other trail is that trail.
-    void makeTrail(uint32_t index) {
-        std::vector<Step> steps;
+    // The one master of a pattern whose masters are a single pattern, else `kNone`.
+    uint32_t onlyMaster(uint32_t index) const {
+        uint32_t only = kNone;
+        size_t masters = 0;
         for (Op const& op : opsOf(index)) {
-            if (op.kind != OpKind::Pattern || nodes_[op.index].trail == kNoTrail)
+            if (op.kind == OpKind::CurrentBody)
                 continue;
-            // A master named again was evaluated at its first mention. Every node makes its
-            // trail once, so its own index marks its masters.
-            if (trailMark_[op.index] == index + 1)
-                continue;
-            trailMark_[op.index] = index + 1;
-            steps.push_back({true, static_cast<uint32_t>(nodes_[op.index].trail)});
+            if (++masters > 1 || op.kind != OpKind::Pattern)
+                return kNone;
+            only = op.index;
         }
-        if (!directRanksOf(index).empty())
-            steps.push_back({false, index});
-        if (steps.empty())
-            return;
-        if (steps.size() == 1 && steps.front().trail) {
-            nodes_[index].trail = static_cast<int32_t>(steps.front().index);
-            return;
-        }
-        trails_.push_back(std::move(steps));
-        nodes_[index].trail = static_cast<int32_t>(trails_.size() - 1);
+        return only;
     }
 
-    // Calls `visit` for each node of a trail, in order.
-    template <typename Visit>
-    void walkTrail(int32_t trail, Visit visit) {
-        if (trail == kNoTrail)
-            return;
-        walk_.push_back({static_cast<uint32_t>(trail), 0});
-        while (!walk_.empty()) {
-            Frame& frame = walk_.back();
-            if (frame.pos == trails_[frame.index].size()) {
-                walk_.pop_back();
-                continue;
+    // Follows each pattern's single masters down to the first pattern that does more. Such a
+    // pattern adds no master and updates none itself, so reaching it is reaching its master,
+    // both when masters are collected and when it is evaluated; a long chain of them is then
+    // passed in one step. Where they form a cycle, reaching them does nothing.
+    void findStandIns() {
+        enum : uint8_t { kNew, kOpen, kDone };
+        std::vector<uint8_t> state(nodes_.size(), kNew);
+        std::vector<uint32_t> passed;
+        for (uint32_t first = 0; first < nodes_.size(); ++first) {
+            uint32_t index = first;
+            uint32_t master = kNone;
+            while (state[index] == kNew && (master = onlyMaster(index)) != kNone) {
+                state[index] = kOpen;
+                passed.push_back(index);
+                index = master;
             }
-            Step const step = trails_[frame.index][frame.pos++];
-            if (step.trail)
-                walk_.push_back({step.index, 0});
-            else
-                visit(step.index);
+            uint32_t via = kNone;
+            if (state[index] == kDone) {
+                via = nodes_[index].via;
+            } else if (state[index] == kNew) {
+                state[index] = kDone;
+                nodes_[index].via = via = index;
+            }
+            for (uint32_t p : passed) {
+                state[p] = kDone;
+                nodes_[p].via = via;
+            }
+            passed.clear();
         }
     }
 
@@ -457,7 +414,7 @@ class PatternGraph {
     void nextEpoch() {
         if (++epoch_ == 0) {
             for (Node& n : nodes_)
-                n.evaluated = n.collected = 0;
+                n.evaluating = n.collected = 0;
             epoch_ = 1;
         }
     }
@@ -465,14 +422,14 @@ class PatternGraph {
     // Gathers the masters under a pattern: its own, and those of the patterns among them.
     void collect(uint32_t start, std::vector<uint32_t>& ranks, std::vector<uint32_t>* absentIds,
                  bool& absent) {
-        if (!enterCollect(start, ranks, absentIds, absent))
+        if (!enterCollect(start))
             return;
         while (!pending_.empty()) {
             uint32_t const index = pending_.back();
             pending_.pop_back();
             for (Op const& op : opsOf(index)) {
                 if (op.kind == OpKind::Pattern) {
-                    enterCollect(op.index, ranks, absentIds, absent);
+                    enterCollect(op.index);
                 } else if (op.kind == OpKind::Plain) {
                     ranks.push_back(rankOf_[op.index]);
                 } else if (op.kind == OpKind::Absent) {
@@ -484,63 +441,49 @@ class PatternGraph {
         }
     }
 
-    // Marks a pattern reached by a collection; a tree is gathered at once, any other pattern
-    // is left to the caller's walk. False when the pattern was reached before.
-    bool enterCollect(uint32_t index, std::vector<uint32_t>& ranks,
-                      std::vector<uint32_t>* absentIds, bool& absent) {
-        Node& node = nodes_[index];
-        if (node.collected == epoch_)
+    bool enterCollect(uint32_t index) {
+        index = nodes_[index].via;
+        if (index == kNone || nodes_[index].collected == epoch_)
             return false;
-        node.collected = epoch_;
-        // The keys of absent masters are wanted by name only outside the step.
-        if (node.tree && absentIds == nullptr) {
-            absent = absent || node.absentBelow;
-            walkTrail(node.trail, [&](uint32_t n) {
-                View<uint32_t> const own = directRanksOf(n);
-                ranks.insert(ranks.end(), own.begin(), own.end());
-            });
-        } else {
-            pending_.push_back(index);
-        }
+        nodes_[index].collected = epoch_;
+        pending_.push_back(index);
         return true;
     }
 
     // Evaluation of a master pattern while "CURRENT_BODY" holds: its pattern masters are
-    // evaluated first, in attribute order, then it takes its own instance count and
-    // multiplies its masters by it (the flag and the nested flag are both set here).
-    void evaluateNested(uint32_t start, bool& currentBody, bool& nested) {
-        enterNested(start, currentBody, nested);
+    // evaluated first, in attribute order, then `done` runs for it. False when `done` asked
+    // to stop.
+    template <typename Done>
+    bool evaluateNested(uint32_t start, Done done) {
+        enterNested(start);
         while (!frames_.empty()) {
             Frame& frame = frames_.back();
-            if (frame.pos < opsOf(frame.index).size()) {
-                Op const op = opsOf(frame.index)[frame.pos++];
-                if (op.kind == OpKind::CurrentBody) {
-                    currentBody = true;
-                } else if (op.kind == OpKind::Pattern) {
-                    nested = true;
-                    enterNested(op.index, currentBody, nested);
-                }
+            View<Op> const ops = opsOf(frame.index);
+            if (frame.pos < ops.size()) {
+                Op const op = ops.begin()[frame.pos++];
+                if (op.kind == OpKind::Pattern)
+                    enterNested(op.index);
                 continue;
             }
             uint32_t const index = frame.index;
             frames_.pop_back();
-            update(index, instances(index), currentBody, nested);
+            // The exact rule enters a pattern again once it has left the chain.
+            if (!bounded_)
+                nodes_[index].evaluating = 0;
+            if (!done(index)) {
+                frames_.clear();
+                return false;
+            }
         }
+        return true;
     }
 
-    // Marks a pattern reached by an evaluation; a tree is evaluated at once by its trail, any
-    // other pattern gets a frame.
-    void enterNested(uint32_t index, bool currentBody, bool nested) {
-        Node& node = nodes_[index];
-        if (node.evaluated == epoch_)
+    void enterNested(uint32_t index) {
+        index = nodes_[index].via;
+        if (index == kNone || nodes_[index].evaluating == epoch_)
             return;
-        node.evaluated = epoch_;
-        if (node.tree) {
-            walkTrail(node.trail,
-                      [&](uint32_t n) { update(n, instances(n), currentBody, nested); });
-        } else {
-            frames_.push_back({index, 0});
-        }
+        nodes_[index].evaluating = epoch_;
+        frames_.push_back({index, 0});
     }
 
     // The update of a pattern's own masters.
@@ -569,14 +512,12 @@ class PatternGraph {
     std::vector<uint32_t> byRank_;  // plain indices in key order
     std::vector<uint32_t> rankOf_;  // plain index to its rank
     std::vector<std::wstring const*> absentKeys_;
-    std::vector<std::vector<Step>> trails_;
-    std::vector<uint32_t> trailMark_;
     bool prepared_ = false;
+    bool bounded_ = false;
     uint32_t epoch_ = 0;
     std::vector<uint32_t> ranks_;
     std::vector<uint32_t> pending_;
     std::vector<Frame> frames_;
-    std::vector<Frame> walk_;
 };
 
 }  // namespace
@@ -602,9 +543,13 @@ void applyPatternCounts(int infoCode, std::shared_ptr<qrxsg::SCFeatures> const& 
         if (!any)
             continue;
         PatternGraph graph(infoCode, table);
+        std::vector<uint32_t> tops;
         for (auto const& entry : table)
             if (entry.second && entry.second->kind == qrxsg::kPattern)
-                graph.evaluate(graph.node(entry.second.get()), currentBody, nested);
+                tops.push_back(graph.node(entry.second.get()));
+        graph.chooseRule(tops, currentBody);
+        for (uint32_t top : tops)
+            graph.evaluate(top, currentBody, nested);
     }
 }
 
@@ -614,7 +559,9 @@ void applyPattern(int infoCode, FeatureTable const& table,
     if (!pattern)
         return;
     PatternGraph graph(infoCode, table);
-    graph.evaluate(graph.node(pattern.get()), currentBody, nested);
+    uint32_t const top = graph.node(pattern.get());
+    graph.chooseRule({top}, currentBody);
+    graph.evaluate(top, currentBody, nested);
 }
 
 void collectPatternMasters(FeatureTable const& table,
