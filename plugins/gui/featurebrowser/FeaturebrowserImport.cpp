@@ -107,7 +107,8 @@ A3DStatus Featurebrowser::importFeatures() {
         return status;
     featuresImported = true;
 
-    auto application = hostApplication(documentSchema<qrx::SCApplication>(*doc, kApplicationSchema).get());
+    auto application =
+        hostApplication(documentSchema<qrx::SCApplication>(*doc, kApplicationSchema).get());
     std::shared_ptr<qrx::IView> view = application ? application->getView() : nullptr;
     if (!view)
         return status;
