@@ -1,4 +1,4 @@
-# Runs `hostsim COMMAND` (export, features or report, with the plug-in PLUGIN) on one kind of
+# Runs `hostsim ROAD` (export, features or report, with the plug-in PLUGIN) on one kind of
 # bad model (KIND) in the folder WORK and checks that it answers status 1 with MESSAGE (a
 # regular expression) and writes nothing.
 file(REMOVE_RECURSE ${WORK})
@@ -15,12 +15,12 @@ elseif(NOT KIND STREQUAL "missing")
 endif()
 
 set(target ${WORK}/out.jt)
-if(COMMAND STREQUAL "export")
+if(ROAD STREQUAL "export")
   set(args ${model} ${target} ${PLUGIN})
 else()
   set(args ${model} ${PLUGIN})
 endif()
-execute_process(COMMAND ${HOSTSIM} ${COMMAND} ${args} WORKING_DIRECTORY ${WORK}
+execute_process(COMMAND ${HOSTSIM} ${ROAD} ${args} WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "1")
   message(FATAL_ERROR "status ${status}, not 1\nstdout: ${out}\nstderr: ${err}")
