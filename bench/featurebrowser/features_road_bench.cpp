@@ -10,18 +10,24 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <XTToolkitPro.h>
+#include <afxwin.h>
 #include <qrxexchange/FeaturePopulator.h>
 #include <qrxsg/SCFeatures.h>
+#include <sim/features.h>
 #include <sim/import.h>
 #include <sim/sim.h>
+#include <sim/windows.h>
 
 #include "FeatureDataModel.h"
+#include "FeatureReportDlg.h"
 #include "PatternCounts.h"
 #include "bench_support.h"
 
@@ -102,6 +108,7 @@ struct Model {
         path = description;
         featureCount = count;
         document = sim::loadDocument(path);
+        sim::setDisplayPrecision(*document, 2);  // what the host's application schema gives
         features = std::make_shared<qrxsg::SCFeatures>();
         document->setSchema(22, features);
         import();
@@ -160,6 +167,33 @@ void dataModelStep(benchmark::State& state, Model const& m) {
     perFeature(state, m);
 }
 
+// The window the report window is made in, as the pane would be.
+CWnd& paneWindow() {
+    static CWnd pane;
+    if (!pane.GetSafeHwnd()) {
+        AfxSetResourceHandle(sim::moduleHandle(L"featurebrowser.dll"));
+        pane.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 1200, 800}, nullptr, 0);
+    }
+    return pane;
+}
+
+// The report window made and its table filled from a data model built beforehand.
+void tableStep(benchmark::State& state, Model const& m) {
+    auto dataModel = std::make_shared<FeatureDataModel>(m.document);
+    dataModel->populate();
+    for (auto _ : state) {
+        auto window = std::make_unique<FeatureReportDlg>(
+            qrx::GUID(L"{5593F712-5883-4D06-9288-F94F64B2C7D8}"), m.document);
+        window->setDataModel(dataModel);
+        window->Create(145, &paneWindow());
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    perFeature(state, m);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,23 +206,24 @@ int main(int argc, char** argv) {
     models[0].open(writeModel(dir, features, components), features);
     models[1].open(writeModel(dir, 2 * features, components), 2 * features);
 
+    using Step = void (*)(benchmark::State&, Model const&);
+    static const std::pair<const char*, Step> kSteps[] = {{"import", importStep},
+                                                          {"pattern_step", patternStep},
+                                                          {"data_model", dataModelStep},
+                                                          {"table", tableStep}};
     const char* const sizes[] = {"N", "2N"};
     for (int s = 0; s < 2; ++s) {
-        Model const& m = models[s];
-        std::string const n = sizes[s];
-        benchmark::RegisterBenchmark(("import_" + n).c_str(), [&m](benchmark::State& st) {
-            importStep(st, m);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("pattern_step_" + n).c_str(), [&m](benchmark::State& st) {
-            patternStep(st, m);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("data_model_" + n).c_str(), [&m](benchmark::State& st) {
-            dataModelStep(st, m);
-        })->Unit(benchmark::kMillisecond);
+        for (auto const& step : kSteps) {
+            Model const& m = models[s];
+            Step const run = step.second;
+            benchmark::RegisterBenchmark((std::string(step.first) + "_" + sizes[s]).c_str(),
+                                         [&m, run](benchmark::State& st) { run(st, m); })
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     int const status = runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
-        for (const char* part : {"import", "pattern_step", "data_model"})
-            reporter.printRatio(std::string(part) + "_2N", std::string(part) + "_N",
+        for (auto const& step : kSteps)
+            reporter.printRatio(std::string(step.first) + "_2N", std::string(step.first) + "_N",
                                 "aim: at most 2.2");
     });
     for (Model& m : models)
