@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@
 #include <qrxsgutils/StringUtils.h>
 #include <qrxui/Hint.h>
 #include <qrxui/IGUIPlugin.h>
+#include <qrxsg/SCFeatures.h>
+#include <sim/highlight.h>
 #include <sim/host.h>
+#include <sim/report.h>
 #include <sim/ui.h>
+#include <sim/windows.h>
 
 #include "hostsim.h"
 
@@ -25,10 +30,14 @@ namespace {
 using qrxsgutils::StringUtils;
 
 const UINT kFeaturesCommand = 111;
+const int kReportControl = 154;
+const int kCopyButton = 155;
 
 std::string narrow(std::wstring const& text) {
     return StringUtils::convert(text);
 }
+
+HWND firstWindowOf(const char* className);
 
 // The host around the feature browser: its application (with the view that records the
 // plug-in's hints), the settings store, the open document and the plug-in object.
@@ -45,6 +54,7 @@ class FeatureHost {
         }
         sim::attachApplication(*document_, application_);
         sim::setCurrentDocument(document_);
+        document_->setCanvas(HPS::Canvas(1));  // the host's 3D view
         auto store = std::make_shared<sim::PreferenceStore>();
         store->preset(L"Import", L"Read Feature Trees", readFeatureTrees ? 1 : 0);
         gui_->loadPreferences(store);
@@ -62,6 +72,44 @@ class FeatureHost {
     qrxui::IGUIPlugin& gui() const { return *gui_; }
     sim::Application& application() { return application_; }
     std::shared_ptr<sim::Document> const& document() const { return document_; }
+
+    void printCommandState() {
+        qrxui::CommandState state;
+        gui_->OnUpdateCommand(sim::mainWindow(), kFeaturesCommand, &state);
+        std::printf("command %u: %s, %s\n", kFeaturesCommand,
+                    state.enabled ? "enabled" : "disabled",
+                    state.checked ? "checked" : "unchecked");
+    }
+
+    // The host's ribbon and outlook bar, handed to the plug-in as the host starts.
+    void addBars() {}
+
+    // The view highlights faces of those features, as when the user picks them there: the
+    // host notes the ids in the feature schema, and the kit tells its subscribers.
+    void highlightInView(std::vector<int> const& ids) {
+        auto features = std::dynamic_pointer_cast<qrxsg::SCFeatures>(document_->getSchema(22));
+        if (!features)
+            return;
+        features->highlightedIds = std::set<int>(ids.begin(), ids.end());
+        features->browserHighlight = false;
+        HPS::ComponentPath path({sim::component(L"Face", HPS::Component::ExchangeTopoFace)});
+        sim::injectEvent(
+            HPS::ComponentHighlightEvent(HPS::ComponentHighlightEvent::Action::AddHighlight, path));
+    }
+
+    // The pane's close button pressed; the hints the pane sends the host's view are then
+    // delivered to the plug-in, as the host passes them on.
+    void closeAsTheUserDoes() {
+        size_t const from = application_.view()->hints().size();
+        HWND pane = firstWindowOf("FeaturePane");
+        if (pane)
+            sim::pressCloseButton(pane);
+        std::vector<sim::View::Received> const hints = application_.view()->hints();
+        for (size_t i = from; i < hints.size(); ++i) {
+            std::printf("hint %d to the host's view\n", hints[i].code);
+            hint(hints[i].code);
+        }
+    }
 
     // The ribbon's Features button pressed.
     void command() {
@@ -182,6 +230,128 @@ bool parseFeaturesOptions(std::vector<std::string> const& args, FeaturesOptions&
     return true;
 }
 
+// The first window of that run-time class; null when there is none.
+HWND firstWindowOf(const char* className) {
+    std::vector<HWND> windows = sim::windowsOfClass(className);
+    return windows.empty() ? nullptr : windows.front();
+}
+
+HWND reportControl() {
+    HWND window = firstWindowOf("FeatureReportDlg");
+    return window ? sim::childWindow(window, kReportControl) : nullptr;
+}
+
+std::vector<std::wstring> splitLines(std::wstring const& text) {
+    std::vector<std::wstring> lines(1);
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+// Rows of cells as aligned columns; a cell of several lines takes as many lines in its column.
+void printAligned(std::vector<std::vector<std::wstring>> const& rows, const char* indent) {
+    std::vector<size_t> widths;
+    for (auto const& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (size_t c = 0; c < row.size(); ++c)
+            for (std::wstring const& line : splitLines(row[c]))
+                widths[c] = std::max(widths[c], line.size());
+    }
+    for (auto const& row : rows) {
+        std::vector<std::vector<std::wstring>> cells;
+        size_t height = 1;
+        for (std::wstring const& cell : row) {
+            cells.push_back(splitLines(cell));
+            height = std::max(height, cells.back().size());
+        }
+        for (size_t l = 0; l < height; ++l) {
+            std::wstring line;
+            for (size_t c = 0; c < cells.size(); ++c) {
+                std::wstring const part = l < cells[c].size() ? cells[c][l] : std::wstring();
+                line += part;
+                if (c + 1 < cells.size())
+                    line += std::wstring(widths[c] - part.size() + 2, L' ');
+            }
+            while (!line.empty() && line.back() == L' ')
+                line.pop_back();
+            std::printf("%s%s\n", indent, narrow(line).c_str());
+        }
+    }
+}
+
+// The table as the report control holds it: the captions, then the rows in their order.
+void printTable(HWND report) {
+    std::vector<std::vector<std::wstring>> table(1);
+    for (sim::ReportColumn const& column : sim::reportColumns(report))
+        table[0].push_back(column.caption);
+    std::vector<int> const rows = sim::reportRows(report);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::wstring> cells = sim::reportRowCells(report, static_cast<int>(r));
+        cells.insert(cells.begin(), std::to_wstring(r));
+        table.push_back(std::move(cells));
+    }
+    table[0].insert(table[0].begin(), L"Row");
+    std::printf("table: %zu columns, %zu rows\n", table[0].size() - 1, rows.size());
+    printAligned(table, "  ");
+}
+
+void printPane() {
+    HWND pane = firstWindowOf("FeaturePane");
+    sim::DockablePaneState state;
+    if (!pane || !sim::dockablePane(pane, &state)) {
+        std::printf("pane: none\n");
+        return;
+    }
+    RECT const r = sim::windowRect(pane);
+    std::printf("pane \"%s\": %s, %s at (%ld, %ld)-(%ld, %ld)\n", narrow(state.caption).c_str(),
+                sim::isVisible(pane) ? "shown" : "hidden", state.floating ? "floating" : "docked",
+                static_cast<long>(r.left), static_cast<long>(r.top), static_cast<long>(r.right),
+                static_cast<long>(r.bottom));
+}
+
+void printSelection(HWND report) {
+    std::vector<int> const selected = sim::reportSelection(report);
+    std::printf("rows selected:%s\n", selected.empty() ? " none" : "");
+    std::vector<std::vector<std::wstring>> rows;
+    for (int row : selected) {
+        std::vector<std::wstring> cells = sim::reportRowCells(report, row);
+        cells.insert(cells.begin(), std::to_wstring(row));
+        rows.push_back(std::move(cells));
+    }
+    printAligned(rows, "  ");
+}
+
+std::string joined(std::vector<int> const& ids) {
+    std::string text;
+    for (int id : ids)
+        text += (text.empty() ? "" : ", ") + std::to_string(id);
+    return text.empty() ? "none" : text;
+}
+
+// The calls the host's highlighting was asked to make since `from`.
+void printHighlightCalls(size_t from) {
+    std::vector<sim::HighlightCall> const calls = sim::highlightCalls();
+    for (size_t i = from; i < calls.size(); ++i) {
+        sim::HighlightCall const& call = calls[i];
+        switch (call.kind) {
+            case sim::HighlightCallKind::RemoveComponentSelection:
+                std::printf("view: component selection of %s removed\n",
+                            narrow(call.pluginId).c_str());
+                break;
+            case sim::HighlightCallKind::Unhighlight:
+                std::printf("view: unhighlight ids %s\n", joined(call.ids).c_str());
+                break;
+            case sim::HighlightCallKind::Highlight:
+                std::printf("view: highlight ids %s\n", joined(call.ids).c_str());
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 int report(std::vector<std::string> const& args) {
@@ -222,14 +392,49 @@ int features(std::vector<std::string> const& args) {
     FeatureHost host(args[0], args[1], options.readFeatureTrees);
     if (!host.ready())
         return 1;
+    host.addBars();
     host.hint(3);
-
-    qrxui::CommandState state;
-    host.gui().OnUpdateCommand(sim::mainWindow(), kFeaturesCommand, &state);
-    std::printf("command %u: %s, %s\n", kFeaturesCommand, state.enabled ? "enabled" : "disabled",
-                state.checked ? "checked" : "unchecked");
+    host.printCommandState();
     host.command();
     printShown();
+    host.printCommandState();
+    HWND const report = reportControl();
+    if (!report)
+        return 0;
+    printPane();
+    printTable(report);
+
+    for (FeaturesAction const& action : options.actions) {
+        switch (action.kind) {
+            case FeaturesAction::Click: {
+                std::printf("click rows %s\n", joined(action.numbers).c_str());
+                size_t const from = sim::highlightCalls().size();
+                sim::clickReportRows(report, action.numbers);
+                printHighlightCalls(from);
+                break;
+            }
+            case FeaturesAction::Copy: {
+                std::printf("copy\n");
+                HWND window = firstWindowOf("FeatureReportDlg");
+                sim::clickButton(window ? sim::childWindow(window, kCopyButton) : nullptr);
+                std::printf("clipboard:\n");
+                printAligned({{sim::clipboardText()}}, "  ");
+                break;
+            }
+            case FeaturesAction::Highlight:
+                std::printf("view highlights ids %s\n", joined(action.numbers).c_str());
+                host.highlightInView(action.numbers);
+                if (sim::isWindow(report))
+                    printSelection(report);
+                break;
+            case FeaturesAction::Close:
+                std::printf("close the pane\n");
+                host.closeAsTheUserDoes();
+                printPane();
+                host.printCommandState();
+                break;
+        }
+    }
     return 0;
 }
 
