@@ -10,7 +10,9 @@
 #include <afxwin.h>
 #include <windows.h>
 
+#ifndef XTP_API
 #define XTP_API __attribute__((visibility("default")))
+#endif
 
 typedef intptr_t INT_PTR;
 
