@@ -22,8 +22,8 @@ CMFCRibbonPanel* QuorvexCategory::InsertPanel(int index, const wchar_t* name, HI
 
 IMPLEMENT_DYNAMIC(QrxRibbonButton, CMFCRibbonButton)
 
-QrxRibbonButton::QrxRibbonButton(UINT command, const wchar_t* text, int smallImage,
-                                 int largeImage, int alwaysShowDescription)
+QrxRibbonButton::QrxRibbonButton(UINT command, const wchar_t* text, int smallImage, int largeImage,
+                                 int alwaysShowDescription)
     : CMFCRibbonButton(command, text, smallImage, largeImage, alwaysShowDescription) {}
 
 QrxRibbonButton::~QrxRibbonButton() = default;

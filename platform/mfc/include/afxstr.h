@@ -9,7 +9,7 @@
 class CString {
   public:
     CString() = default;
-    CString(LPCTSTR text) : text_(text ? text : L"") {}  // NOLINT: converts like MFC's
+    CString(LPCTSTR text) : text_(text ? text : L"") {}     // NOLINT: converts like MFC's
     CString(std::wstring text) : text_(std::move(text)) {}  // NOLINT
 
     operator LPCTSTR() const { return text_.c_str(); }  // NOLINT

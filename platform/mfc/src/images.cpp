@@ -70,7 +70,7 @@ BOOL CMFCToolBarImages::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd) {
     // A strip of square images side by side.
     int count = info.width / info.height > 0 ? info.width / info.height : 1;
     for (int i = 0; i < count; ++i)
-        m_images.push_back({hinstRes ? hinstRes : AfxGetResourceHandle(), uiResID, info.height,
-                            info.height});
+        m_images.push_back(
+            {hinstRes ? hinstRes : AfxGetResourceHandle(), uiResID, info.height, info.height});
     return TRUE;
 }

@@ -61,7 +61,8 @@ void CMFCOutlookBarTabCtrl::AddControl(CWnd* pWndCtrl, LPCTSTR lpszName, int nIm
                                        BOOL bDetachable, DWORD dwControlBarStyle) {
     if (!pWndCtrl)
         return;
-    m_arTabs.push_back({pWndCtrl, CString(lpszName), nImageID, bDetachable, dwControlBarStyle, TRUE});
+    m_arTabs.push_back(
+        {pWndCtrl, CString(lpszName), nImageID, bDetachable, dwControlBarStyle, TRUE});
 }
 
 IMPLEMENT_DYNAMIC(CMFCOutlookBar, CDockablePane)

@@ -172,8 +172,7 @@ bool ribbon(HWND h, RibbonState* state) {
     return true;
 }
 
-HWND makeOutlookBar(qrx::IDocument* ownerDocument, int imageLists, int tabs,
-                    bool withTabControl) {
+HWND makeOutlookBar(qrx::IDocument* ownerDocument, int imageLists, int tabs, bool withTabControl) {
     auto bar = std::make_unique<OutlookBar>();
     bar->m_pOwnerDoc = ownerDocument;
     if (!bar->Create(L"Outlook", CWnd::FromHandle(mainWindow()), RECT{0, 120, 300, 1000}, FALSE, 0,
