@@ -34,7 +34,10 @@ void QrxRibbonButton::setEngName(const std::wstring& name) {
 
 IMPLEMENT_DYNAMIC(CQOutlookTabCtrl, CMFCOutlookBarTabCtrl)
 
-CQOutlookTabCtrl::CQOutlookTabCtrl() = default;
+// Makes the image-list registry now, so that it outlives the copies this object destroys.
+CQOutlookTabCtrl::CQOutlookTabCtrl() {
+    qrxplat::liveImageLists();
+}
 
 CQOutlookTabCtrl::~CQOutlookTabCtrl() {
     for (auto const* lists : {&m_imageLists, &m_toolbarImageLists})

@@ -25,7 +25,10 @@ bool pngResource(HINSTANCE module, UINT id, qrxplat::BitmapInfo* info) {
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 
-CGdiObject::CGdiObject() : m_hObject(nullptr) {}
+// Makes the bitmap registry now, so that it outlives this object even in static storage.
+CGdiObject::CGdiObject() : m_hObject(nullptr) {
+    qrxplat::liveBitmaps();
+}
 
 CGdiObject::~CGdiObject() {
     DeleteObject();

@@ -24,7 +24,10 @@ std::vector<sim::ShowTabCall> showTabCalls(const CMFCBaseTabCtrl* tabs) {
 
 IMPLEMENT_DYNAMIC(CMFCBaseTabCtrl, CWnd)
 
-CMFCBaseTabCtrl::CMFCBaseTabCtrl() = default;
+// Makes the record now, so that it outlives this object even in static storage.
+CMFCBaseTabCtrl::CMFCBaseTabCtrl() {
+    showCalls();
+}
 CMFCBaseTabCtrl::~CMFCBaseTabCtrl() {
     showCalls().erase(this);
 }

@@ -106,7 +106,10 @@ CMFCRibbonPanel* CMFCRibbonCategory::GetPanel(int nIndex) {
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)
 
-CMFCRibbonBar::CMFCRibbonBar() : m_pActiveCategory(nullptr) {}
+// Makes the record now, so that it outlives this object even in static storage.
+CMFCRibbonBar::CMFCRibbonBar() : m_pActiveCategory(nullptr) {
+    activations();
+}
 
 CMFCRibbonBar::~CMFCRibbonBar() {
     activations().erase(this);

@@ -41,6 +41,13 @@ using OutlookBar = qrxui::IWView<CMFCOutlookBar>;
 
 // The bars sim made, and the windows standing in for other plug-ins' tabs.
 struct Bars {
+    // The registries that the bars' objects use are made first, by objects of the same
+    // classes, so that they outlive these at exit.
+    Bars() {
+        CMFCRibbonBar ribbon;
+        OutlookBar outlook;
+    }
+
     std::vector<std::unique_ptr<CMFCRibbonBar>> ribbons;
     std::vector<std::unique_ptr<OutlookBar>> outlookBars;
     std::vector<std::unique_ptr<CWnd>> tabWindows;
