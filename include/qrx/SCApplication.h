@@ -23,8 +23,6 @@ struct AppState {
 // Schema 19: the host application as a document sees it.
 class QRX_HOST_API SCApplication : public qrxsg::Schema {
   public:
-    static constexpr short kNumber = 19;
-
     SCApplication();
     ~SCApplication() override;
     short type() const override;

@@ -8,8 +8,6 @@ namespace qrxsg {
 // Schema 29: the document shows the results of a model comparison.
 class QRX_HOST_API SCComprae : public Schema {
   public:
-    static constexpr short kNumber = 29;
-
     SCComprae();
     ~SCComprae() override;
     short type() const override;

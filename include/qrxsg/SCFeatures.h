@@ -69,8 +69,6 @@ struct ComponentFeatures {
 // Schema 22: the model's imported feature trees.
 class QRX_HOST_API SCFeatures : public Schema {
   public:
-    static constexpr short kNumber = 22;
-
     SCFeatures();
     ~SCFeatures() override;
     short type() const override;

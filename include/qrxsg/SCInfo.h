@@ -10,8 +10,6 @@ namespace qrxsg {
 // Schema 8: information on the document's model file.
 class QRX_HOST_API SCInfo : public Schema {
   public:
-    static constexpr short kNumber = 8;
-
     explicit SCInfo(std::wstring file = std::wstring(), int infoCode = 0);
     ~SCInfo() override;
     short type() const override;

@@ -13,8 +13,6 @@ namespace qrxsg {
 // Schema 42: what the renderer draws, as items grouped by kind of geometry.
 class QRX_HOST_API SCSceneRT : public Schema {
   public:
-    static constexpr short kNumber = 42;
-
     // An item's world matrix and the index of its geometry.
     using Item = PairT<qrxmath::Tuple<float, 16>, int>;
 

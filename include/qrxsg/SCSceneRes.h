@@ -10,8 +10,6 @@ namespace qrxsg {
 // Schema 41: the scene's shared resources.
 class QRX_HOST_API SCSceneRes : public Schema {
   public:
-    static constexpr short kNumber = 41;
-
     SCSceneRes();
     ~SCSceneRes() override;
     short type() const override;

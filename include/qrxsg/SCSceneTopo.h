@@ -9,8 +9,6 @@ namespace qrxsg {
 // Schema 40: the scene's node tables. A node's id is its position in these tables.
 class QRX_HOST_API SCSceneTopo : public Schema {
   public:
-    static constexpr short kNumber = 40;
-
     SCSceneTopo();
     ~SCSceneTopo() override;
     short type() const override;

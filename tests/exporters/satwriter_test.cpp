@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include "translator_support.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(SatwriterExport, CompareResultsAreRefusedWithAMessageInTheUiLanguage) {
         {1046, "part.sat", L"Este formato de exportação não é suportado para comparar resultados.",
          L"Formato não suportado"},
         {2052, "part.sat", L"比较结果不支持此导出格式。", L"不支持的格式"}};
-    document->setSchema(qrxsg::SCComprae::kNumber, std::make_shared<qrxsg::SCComprae>());
+    document->setSchema(qrxplat::schema::kCompare, std::make_shared<qrxsg::SCComprae>());
     for (auto const& c : cases) {
         SCOPED_TRACE(std::to_string(c.language) + " " + c.name);
         sim::reset();
@@ -112,7 +113,7 @@ TEST_F(SatwriterExport, CompareResultsAreRefusedWithAMessageInTheUiLanguage) {
 }
 
 TEST_F(SatwriterExport, AnotherSchemaUnderTheCompareNumberExports) {
-    document->setSchema(qrxsg::SCComprae::kNumber, std::make_shared<qrxsg::SCInfo>(L"x.sat"));
+    document->setSchema(qrxplat::schema::kCompare, std::make_shared<qrxsg::SCInfo>(L"x.sat"));
     EXPECT_EQ(exporter.exportFile(wide(in("part.sat")).c_str(), document, handle), 0);
     EXPECT_EQ(sim::exportRequests().size(), 1u);
     EXPECT_TRUE(sim::messageBoxes().empty());

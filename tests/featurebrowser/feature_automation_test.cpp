@@ -17,6 +17,7 @@
 #include "Featurebrowser.h"
 #include "description_files.h"
 #include "run_directory.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -71,7 +72,7 @@ class ReportWriter : public InTemporaryDirectory {
     void SetUp() override {
         InTemporaryDirectory::SetUp();
         document = sim::makeDocument();
-        document->setSchema(qrxsg::SCInfo::kNumber,
+        document->setSchema(qrxplat::schema::kInfo,
                             std::make_shared<qrxsg::SCInfo>(L"C:\\models\\bracket.prt"));
     }
     std::string write(double time, std::vector<FeatureRow> const& rows) {

@@ -12,6 +12,7 @@
 
 #include "FeatureDataModel.h"
 #include "Utf16Order.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST_F(FeatureDataModelTest, NoFeatureSchemaGivesAnEmptyModel) {
         sim::setDisplayPrecision(*doc, 2);
         // No schema 22; a schema of another class under 22; no document at all.
         if (variant == 1)
-            doc->setSchema(qrxsg::SCFeatures::kNumber, std::make_shared<qrxsg::SCInfo>());
+            doc->setSchema(qrxplat::schema::kFeatures, std::make_shared<qrxsg::SCInfo>());
         FeatureDataModel model(variant == 2 ? nullptr : doc);
         model.populate();
         EXPECT_TRUE(model.rowsByComponent.empty());
@@ -261,7 +262,7 @@ TEST_F(FeatureDataModelTest, KeepsNoHoldOnTheSchema) {
     schema.component(kBody, {hole(L"a", 1)});
     auto model = populate();
     std::weak_ptr<qrxsg::SCFeatures> features = schema.schema();
-    document->setSchema(qrxsg::SCFeatures::kNumber, nullptr);
+    document->setSchema(qrxplat::schema::kFeatures, nullptr);
     schema = sim::FeatureSchema();
     EXPECT_TRUE(features.expired());
     std::vector<FeatureRow> rows;

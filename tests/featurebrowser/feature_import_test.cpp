@@ -12,6 +12,7 @@
 
 #include "Featurebrowser.h"
 #include "description_files.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -23,7 +24,7 @@ std::wstring text(unsigned id) {
 
 std::shared_ptr<qrxsg::SCFeatures> featureSchema(qrx::IDocument const& document) {
     return std::dynamic_pointer_cast<qrxsg::SCFeatures>(
-        document.getSchema(qrxsg::SCFeatures::kNumber));
+        document.getSchema(qrxplat::schema::kFeatures));
 }
 
 // The record of the first component's feature of that key.
@@ -257,7 +258,7 @@ TEST_F(FeatureImport, SettingsWithoutApplicationOrStateDoNotCrash) {
     auto app = std::make_shared<qrx::SCApplication>();
     qrx::AppState state;
     app->appState = &state;  // a state record but no application
-    plugin.document->setSchema(qrx::SCApplication::kNumber, app);
+    plugin.document->setSchema(qrxplat::schema::kApplication, app);
     plugin.showNotImportedDialog();
     EXPECT_EQ(state.settingsRequest, 1);
 
@@ -305,7 +306,7 @@ TEST_F(FeatureImport, ImportingTwiceRefillsTheSameSchema) {
 
 TEST_F(FeatureImport, ASchemaOfAnotherClassIsReplaced) {
     open(testfiles::samplePath("bracket.json"));
-    document->setSchema(qrxsg::SCFeatures::kNumber, std::make_shared<qrxsg::SCInfo>());
+    document->setSchema(qrxplat::schema::kFeatures, std::make_shared<qrxsg::SCInfo>());
     EXPECT_EQ(plugin.importFeatures(), 0);
     ASSERT_NE(featureSchema(*document), nullptr);
 }
@@ -317,12 +318,12 @@ TEST_F(FeatureImport, WithoutApplicationOrViewTheImportSucceedsSilently) {
     };
     const Case cases[] = {
         {"no application schema",
-         [this] { document->setSchema(qrx::SCApplication::kNumber, nullptr); }},
+         [this] { document->setSchema(qrxplat::schema::kApplication, nullptr); }},
         {"no application",
          [this] {
              auto app = std::make_shared<qrx::SCApplication>();
              app->appState = &application.state;
-             document->setSchema(qrx::SCApplication::kNumber, app);
+             document->setSchema(qrxplat::schema::kApplication, app);
          }},
         {"no view", [this] { application.setView(nullptr); }},
     };
@@ -406,7 +407,7 @@ TEST_F(FeatureImport, ThePatternStepGetsTheFileInformationCode) {
 
     // Without file information the code is that of a fresh one, 0.
     openDescription(description(1));
-    document->setSchema(qrxsg::SCInfo::kNumber, nullptr);
+    document->setSchema(qrxplat::schema::kInfo, nullptr);
     ASSERT_EQ(plugin.importFeatures(), 0);
     EXPECT_EQ(feature(*document, L"Hole.1")->instanceCount, 1);
 }

@@ -19,6 +19,7 @@
 #include "FeatureDataModel.h"
 #include "FeatureTexts.h"
 #include "PatternCounts.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -244,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto application = std::make_shared<qrx::SCApplication>();
     application->displayPrecision = precision(in);
     if (in.ConsumeIntegralInRange(0, 15) != 0)
-        document->setSchema(qrx::SCApplication::kNumber, application);
+        document->setSchema(qrxplat::schema::kApplication, application);
     int const infoCode = in.ConsumeIntegralInRange(0, 3) == 0 ? in.ConsumeIntegral<int>()
                                                               : in.ConsumeIntegralInRange(0, 1);
 
@@ -270,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         features->components.push_back(std::move(entry));
     }
-    document->setSchema(qrxsg::SCFeatures::kNumber, features);
+    document->setSchema(qrxplat::schema::kFeatures, features);
 
     if (hasPatterns(features) || in.ConsumeBool())
         applyPatternCounts(infoCode, features);

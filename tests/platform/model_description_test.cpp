@@ -10,6 +10,7 @@
 #include <sprk_exchange.h>
 
 #include "description_files.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -22,7 +23,7 @@ using qrxsg::SCFeatures;
 struct Populated {
     explicit Populated(std::string const& path)
         : document(sim::loadDocument(path)), features(std::make_shared<SCFeatures>()) {
-        document->setSchema(SCFeatures::kNumber, features);
+        document->setSchema(qrxplat::schema::kFeatures, features);
     }
     A3DStatus populate() {
         return qrxexchange::FeaturePopulator(document->GetCADModel(), document).populate();
@@ -314,7 +315,7 @@ TEST(ModelDescription, PopulateNeedsAModelAndAFeatureSchema) {
     EXPECT_EQ(qrxexchange::FeaturePopulator(document->GetCADModel(), nullptr).populate(),
               A3D_ERROR);
     auto empty = sim::makeDocument();
-    empty->setSchema(SCFeatures::kNumber, std::make_shared<SCFeatures>());
+    empty->setSchema(qrxplat::schema::kFeatures, std::make_shared<SCFeatures>());
     EXPECT_EQ(qrxexchange::FeaturePopulator(empty->GetCADModel(), empty).populate(), A3D_ERROR);
 }
 

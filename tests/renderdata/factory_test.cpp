@@ -7,6 +7,7 @@
 #include <qrxsg/SCSceneRes.h>
 #include <qrxsg/SCSceneTopo.h>
 #include <sim/scene.h>
+#include <schema_numbers.h>
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST(RendererFactory, EachCallWrapsANewDataFactory) {
     EXPECT_NE(second, data[1].lock());
     EXPECT_EQ(data[0].use_count(), 1);
 
-    second->create(qrxsg::SCSceneRT::kNumber, 1);
-    first->create(qrxsg::SCSceneRT::kNumber, 1);
+    second->create(qrxplat::schema::kSceneRT, 1);
+    first->create(qrxplat::schema::kSceneRT, 1);
     auto requests = sim::factoryRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].factory, 1u);
@@ -40,9 +41,9 @@ TEST(RendererFactory, RequestsPassThroughUnchanged) {
         unsigned size;
     };
     std::shared_ptr<qrxsg::IFactory> factory = qrxgl::createFactory();
-    for (Case const& c : {Case{"topology", qrxsg::SCSceneTopo::kNumber, 12},
-                          Case{"resources", qrxsg::SCSceneRes::kNumber, 0},
-                          Case{"runtime scene", qrxsg::SCSceneRT::kNumber, 70000},
+    for (Case const& c : {Case{"topology", qrxplat::schema::kSceneTopo, 12},
+                          Case{"resources", qrxplat::schema::kSceneRes, 0},
+                          Case{"runtime scene", qrxplat::schema::kSceneRT, 70000},
                           Case{"number the data library does not make", 7, 3},
                           Case{"negative number", -42, 4000000000u}}) {
         SCOPED_TRACE(c.name);
@@ -80,7 +81,7 @@ TEST(RendererFactory, ReleasingTheLastOwnerReleasesTheDataFactory) {
 
 TEST(RendererFactory, ASchemaOutlivesItsFactory) {
     std::shared_ptr<qrxsg::Schema> schema =
-        qrxgl::createFactory()->create(qrxsg::SCSceneTopo::kNumber, 3);
+        qrxgl::createFactory()->create(qrxplat::schema::kSceneTopo, 3);
     auto topology = std::dynamic_pointer_cast<qrxsg::SCSceneTopo>(schema);
     ASSERT_TRUE(topology);
     EXPECT_TRUE(sim::dataFactories().at(0).expired());

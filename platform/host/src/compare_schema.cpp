@@ -1,11 +1,12 @@
 #include <qrxsg/SCComprae.h>
+#include <schema_numbers.h>
 
 namespace qrxsg {
 
 SCComprae::SCComprae() = default;
 SCComprae::~SCComprae() = default;
 short SCComprae::type() const {
-    return kNumber;
+    return qrxplat::schema::kCompare;
 }
 
 }  // namespace qrxsg

@@ -68,6 +68,11 @@ std::vector<HighlightCall> highlightCalls() {
     return highlights().calls;
 }
 
+void clearHighlightCalls() {
+    std::lock_guard<std::mutex> lock(highlights().mutex);
+    highlights().calls.clear();
+}
+
 void setHighlightAnswer(HighlightCallKind kind, bool answer) {
     std::lock_guard<std::mutex> lock(highlights().mutex);
     highlights().answers[static_cast<size_t>(kind)] = answer;

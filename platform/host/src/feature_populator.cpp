@@ -9,6 +9,7 @@
 #include "hps_data.h"
 #include "model_description.h"
 #include "state.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -79,7 +80,7 @@ A3DStatus FeaturePopulator::populate() {
     if (model_.Empty())
         return fail(A3D_ERROR, "the document has no CAD model");
     auto features = document_ ? std::dynamic_pointer_cast<qrxsg::SCFeatures>(
-                                    document_->getSchema(qrxsg::SCFeatures::kNumber))
+                                    document_->getSchema(qrxplat::schema::kFeatures))
                               : nullptr;
     if (!features)
         return fail(A3D_ERROR, "the document has no feature schema");

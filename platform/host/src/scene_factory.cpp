@@ -7,6 +7,7 @@
 #include <sim/scene.h>
 
 #include "state.h"
+#include <schema_numbers.h>
 
 namespace {
 
@@ -31,11 +32,11 @@ qrxplat::ResetHook resetRecorded([] {
 
 std::shared_ptr<qrxsg::Schema> makeSchema(short type) {
     switch (type) {
-        case qrxsg::SCSceneTopo::kNumber:
+        case qrxplat::schema::kSceneTopo:
             return std::make_shared<qrxsg::SCSceneTopo>();
-        case qrxsg::SCSceneRes::kNumber:
+        case qrxplat::schema::kSceneRes:
             return std::make_shared<qrxsg::SCSceneRes>();
-        case qrxsg::SCSceneRT::kNumber:
+        case qrxplat::schema::kSceneRT:
             return std::make_shared<qrxsg::SCSceneRT>();
         default:
             return nullptr;

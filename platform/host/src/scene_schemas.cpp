@@ -1,13 +1,14 @@
 #include <qrxsg/SCSceneRT.h>
 #include <qrxsg/SCSceneRes.h>
 #include <qrxsg/SCSceneTopo.h>
+#include <schema_numbers.h>
 
 namespace qrxsg {
 
 SCSceneTopo::SCSceneTopo() = default;
 SCSceneTopo::~SCSceneTopo() = default;
 short SCSceneTopo::type() const {
-    return kNumber;
+    return qrxplat::schema::kSceneTopo;
 }
 void SCSceneTopo::resize(unsigned size) {
     nodeTransforms.resize(size);
@@ -17,7 +18,7 @@ void SCSceneTopo::resize(unsigned size) {
 SCSceneRes::SCSceneRes() = default;
 SCSceneRes::~SCSceneRes() = default;
 short SCSceneRes::type() const {
-    return kNumber;
+    return qrxplat::schema::kSceneRes;
 }
 void SCSceneRes::resize(unsigned size) {
     originalTransforms.resize(size);
@@ -27,7 +28,7 @@ void SCSceneRes::resize(unsigned size) {
 SCSceneRT::SCSceneRT() = default;
 SCSceneRT::~SCSceneRT() = default;
 short SCSceneRT::type() const {
-    return kNumber;
+    return qrxplat::schema::kSceneRT;
 }
 void SCSceneRT::resize(unsigned size) {
     for (ItemGroup* group : {&faces, &edges, &points})

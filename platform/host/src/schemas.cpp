@@ -1,13 +1,14 @@
 #include <qrx/SCApplication.h>
 #include <qrxsg/SCFeatures.h>
 #include <qrxsg/SCInfo.h>
+#include <schema_numbers.h>
 
 namespace qrxsg {
 
 SCFeatures::SCFeatures() = default;
 SCFeatures::~SCFeatures() = default;
 short SCFeatures::type() const {
-    return kNumber;
+    return qrxplat::schema::kFeatures;
 }
 void SCFeatures::resize(unsigned) {}
 
@@ -22,7 +23,7 @@ void SCFeatures::cleanup() {
 SCInfo::SCInfo(std::wstring file, int code) : infoCode(code), file_(std::move(file)) {}
 SCInfo::~SCInfo() = default;
 short SCInfo::type() const {
-    return kNumber;
+    return qrxplat::schema::kInfo;
 }
 
 }  // namespace qrxsg
@@ -32,7 +33,7 @@ namespace qrx {
 SCApplication::SCApplication() = default;
 SCApplication::~SCApplication() = default;
 short SCApplication::type() const {
-    return kNumber;
+    return qrxplat::schema::kApplication;
 }
 
 }  // namespace qrx

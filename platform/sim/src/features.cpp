@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <qrx/SCApplication.h>
+#include <schema_numbers.h>
 
 namespace sim {
 
@@ -154,15 +155,15 @@ std::shared_ptr<qrxsg::FeatureRecord> FeatureSchema::record(std::wstring const& 
 }
 
 void FeatureSchema::storeIn(qrx::IDocument& document) const {
-    document.setSchema(qrxsg::SCFeatures::kNumber, schema_);
+    document.setSchema(qrxplat::schema::kFeatures, schema_);
 }
 
 void setDisplayPrecision(qrx::IDocument& document, int precision) {
     auto application = std::dynamic_pointer_cast<qrx::SCApplication>(
-        document.getSchema(qrx::SCApplication::kNumber));
+        document.getSchema(qrxplat::schema::kApplication));
     if (!application) {
         application = std::make_shared<qrx::SCApplication>();
-        document.setSchema(qrx::SCApplication::kNumber, application);
+        document.setSchema(qrxplat::schema::kApplication, application);
     }
     application->displayPrecision = precision;
 }

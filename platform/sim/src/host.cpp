@@ -1,6 +1,7 @@
 #include <sim/host.h>
 
 #include <qrx/IHint.h>
+#include <schema_numbers.h>
 
 namespace sim {
 
@@ -81,7 +82,7 @@ std::shared_ptr<qrx::SCApplication> attachApplication(qrx::IDocument& document,
     auto schema = std::make_shared<qrx::SCApplication>();
     schema->application = &application;
     schema->appState = &application.state;
-    document.setSchema(qrx::SCApplication::kNumber, schema);
+    document.setSchema(qrxplat::schema::kApplication, schema);
     return schema;
 }
 

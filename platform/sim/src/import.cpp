@@ -5,6 +5,7 @@
 
 #include "model_description.h"
 #include "utf.h"
+#include <schema_numbers.h>
 
 namespace sim {
 
@@ -14,7 +15,7 @@ std::shared_ptr<Document> makeLoaded(std::string const& path, int infoCode) {
     std::wstring file = qrxplat::fromUtf8(path);
     auto document = makeDocument();
     document->setCADModel(openModel(path));
-    document->setSchema(qrxsg::SCInfo::kNumber, std::make_shared<qrxsg::SCInfo>(file, infoCode));
+    document->setSchema(qrxplat::schema::kInfo, std::make_shared<qrxsg::SCInfo>(file, infoCode));
     return document;
 }
 

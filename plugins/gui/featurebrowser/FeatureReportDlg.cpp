@@ -309,6 +309,9 @@ void FeatureReportDlg::fillRecords() {
     std::shared_ptr<qrxsg::SCFeatures> schema = featureSchema(document);
     if (!schema || !dataModel)
         return;
+    // Each listed feature gives one id and at most one record: no rehashing while filling.
+    recordById.reserve(schema->featuresById.size());
+    idsByRecord.reserve(schema->featuresById.size());
     for (qrxsg::ComponentFeatures const& component : schema->components) {
         std::vector<FeatureRow> rows;
         dataModel->getComponentRows(component.name, rows);

@@ -51,6 +51,8 @@ struct HighlightCall {
 
 // Every call of qrxviz::FeatureHighlightUtils, in order.
 SIM_API std::vector<HighlightCall> highlightCalls();
+// Forgets the calls so far (a long run that makes many).
+SIM_API void clearHighlightCalls();
 // What calls of that kind answer from now on (default true).
 SIM_API void setHighlightAnswer(HighlightCallKind kind, bool answer);
 
