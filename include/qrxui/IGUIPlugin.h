@@ -19,6 +19,8 @@ class QRX_HOST_API IResourceManager {
     // The host's command id for the plug-in's own command resource id.
     virtual UINT GetCommandId(UINT localId) = 0;
     virtual void SetCommandString(UINT hostCommandId, UINT stringId) = 0;
+    // Tells the host of a window that a plug-in made in one of the host's bars.
+    virtual void RegisterWindow(HWND window) = 0;
 
   protected:
     IResourceManager() = default;

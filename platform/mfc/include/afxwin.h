@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <afxstr.h>
+
 #define MFC_API __attribute__((visibility("default")))
 #define afx_msg
 
@@ -64,6 +66,22 @@ struct MFC_API CRuntimeClass {
                                                          nullptr, RUNTIME_CLASS(base_class_name)}; \
     CRuntimeClass* class_name::GetRuntimeClass() const {                                           \
         return RUNTIME_CLASS(class_name);                                                          \
+    }
+
+// A class whose objects CRuntimeClass::CreateObject can make.
+#define DECLARE_DYNCREATE(class_name) \
+    DECLARE_DYNAMIC(class_name)       \
+    static CObject* CreateObject();
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                          \
+    CObject* class_name::CreateObject() {                                                         \
+        return new class_name;                                                                    \
+    }                                                                                             \
+    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), 0xFFFF, \
+                                                         &class_name::CreateObject,               \
+                                                         RUNTIME_CLASS(base_class_name)};         \
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                          \
+        return RUNTIME_CLASS(class_name);                                                         \
     }
 
 class MFC_API CObject {
@@ -369,6 +387,34 @@ class MFC_API CButton : public CWnd {
   public:
     CButton();
     ~CButton() override;
+};
+
+// ---- drawing objects
+
+class MFC_API CGdiObject : public CObject {
+    DECLARE_DYNAMIC(CGdiObject)
+
+  public:
+    CGdiObject();
+    // Deletes the object it holds.
+    ~CGdiObject() override;
+    CGdiObject(CGdiObject const&) = delete;
+    CGdiObject& operator=(CGdiObject const&) = delete;
+
+    BOOL DeleteObject();
+    HANDLE GetSafeHandle() const { return m_hObject; }
+
+    HANDLE m_hObject;
+};
+
+class MFC_API CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
+
+  public:
+    CBitmap();
+    ~CBitmap() override;
+
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }  // NOLINT
 };
 
 // ---- module state and resources

@@ -65,6 +65,8 @@ RESOURCE_API const wchar_t* findString(const wchar_t* module, unsigned language,
 
 // A library's module handle: stable for its file name (ignoring case) while the process runs.
 RESOURCE_API void* moduleHandle(const wchar_t* module);
+// Whether a library of that file name (ignoring case) has registered its resources.
+RESOURCE_API bool isLoaded(const wchar_t* module);
 // The file name of a module handle, or null for a handle that no library registered.
 RESOURCE_API const wchar_t* moduleName(void* handle);
 

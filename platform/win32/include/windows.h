@@ -28,6 +28,7 @@ typedef intptr_t LONG_PTR;
 typedef uintptr_t ULONG_PTR;
 typedef DWORD COLORREF;
 typedef void* LPVOID;
+typedef void* HANDLE;
 typedef wchar_t WCHAR;
 typedef const char* LPCSTR;
 typedef const wchar_t* LPCWSTR;
@@ -220,6 +221,9 @@ WIN32_API DWORD GetSysColor(int index);
 WIN32_API SHORT GetKeyState(int key);
 // An icon group of the module's resources, by id (MAKEINTRESOURCEW); null when there is none.
 WIN32_API HICON LoadIconW(HINSTANCE module, LPCWSTR name);
+// The handle of a loaded library by its file name ("featurebrowser.dll"); null when no library
+// of that name is loaded.
+WIN32_API HMODULE GetModuleHandleW(LPCWSTR moduleName);
 
 WIN32_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 WIN32_API int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);

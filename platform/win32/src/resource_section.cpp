@@ -100,6 +100,12 @@ void* moduleHandle(const wchar_t* module) {
     return moduleLocked(r, module);
 }
 
+bool isLoaded(const wchar_t* module) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return tableOf(r, module) != nullptr;
+}
+
 const wchar_t* moduleName(void* handle) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);

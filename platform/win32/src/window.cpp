@@ -551,6 +551,12 @@ HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
     return reinterpret_cast<HICON>(slot.get());
 }
 
+HMODULE GetModuleHandleW(LPCWSTR moduleName) {
+    if (!moduleName || !qrxres::isLoaded(moduleName))
+        return nullptr;
+    return static_cast<HMODULE>(qrxres::moduleHandle(moduleName));
+}
+
 namespace sim {
 
 void setScreenWidth(int width) {

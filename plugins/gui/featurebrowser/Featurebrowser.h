@@ -1,12 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <qrx/IDocument.h>
 #include <qrx/Preferences.h>
 #include <qrxui/IGUIPlugin.h>
 #include <sprk_exchange.h>
 #include <windows.h>
+
+#include "FeaturePane.h"
+
+class CMFCRibbonBar;
+class CMFCRibbonPanel;
+class CQOutlookTabCtrl;
+class FeatureDataModel;
+class QuorvexCategory;
 
 // The feature browser's plug-in object, handed to the host by createPlugin.
 class Featurebrowser : public qrxui::IGUIPlugin {
@@ -22,7 +31,24 @@ class Featurebrowser : public qrxui::IGUIPlugin {
                          std::shared_ptr<qrx::Preferences> preferences) override;
     std::shared_ptr<qrx::Preferences> loadDefaultPreferences() override;
 
+    // The Features buttons: first in the "Tools" panel of the category three after the
+    // current one, and last in the "Tools" panel of the current category.
+    void AddToRibbon(HWND ribbonBar, std::shared_ptr<qrxui::IResourceManager> resources) override;
+    // Creates the pane as a hidden, detachable tab of the host's outlook bar.
+    void AddToOutlookBar(HWND outlookBar,
+                         std::shared_ptr<qrxui::IResourceManager> resources) override;
+    void AddToWindow(HWND window, std::shared_ptr<qrxui::IResourceManager> resources) override;
+    void GetEngString(UINT id, std::wstring& text) override;
     bool IsEnabled() override;
+
+    // Shows the ribbon's "Tools" category and makes it the active one.
+    void showToolsCategory();
+    // Index of the last category after the first whose name is the string's text (ignoring
+    // case), or -1.
+    int findCategoryByName(CMFCRibbonBar& bar, UINT stringId);
+    // The category's "Tools" panel, inserted (before the last panel, or at the end) when
+    // missing; nothing for a null category.
+    void findOrInsertPanel(QuorvexCategory* category, CMFCRibbonPanel*& panel, bool atEnd);
 
     // Copies "Read Feature Trees" from the plug-in's own preference list into readFeatureTrees.
     void applyPreferences();
@@ -60,8 +86,13 @@ class Featurebrowser : public qrxui::IGUIPlugin {
     bool dataModelBuilt;    // the data model of the current document is built
     std::shared_ptr<qrx::IDocument> document;       // the document worked on, shared with the host
     std::shared_ptr<qrx::Preferences> preferences;  // the plug-in's own preference list
-    HWND ribbonBar;  // the host's ribbon bar, once AddToRibbon has seen it
+    HWND ribbonBar;                    // the host's ribbon bar, once AddToRibbon has seen it
+    CQOutlookTabCtrl* outlookTabCtrl;  // the outlook bar's tab control; not owned
+    FeaturePane pane;                  // the "Features" pane
+    std::shared_ptr<FeatureDataModel> dataModel;  // shared with the report window
 };
 
 // The library's file name, under which its resources are found.
 extern const wchar_t* const kFeaturebrowserModule;
+// The plug-in's GUID, also its pane's and report window's.
+extern const wchar_t* const kFeaturebrowserGuid;

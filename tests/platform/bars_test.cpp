@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <afxcontrolbars.h>
+#include <commctrl.h>
+#include <qrxui/CQOutlookTabCtrl.h>
+#include <qrxui/QuorvexCategory.h>
+
+#include <memory>
+
+#include <sim/bars.h>
+#include <sim/sim.h>
+
+#include "gdi.h"
+
+namespace {
+
+HBITMAP bitmap(int width, int height) {
+    return qrxplat::createBitmap({width, height, L"test.dll", 7});
+}
+
+TEST(ImageLists, TakeAsManyImagesAsTheBitmapsWidthHoldsAndKeepTheirMask) {
+    EXPECT_EQ(ImageList_Create(0, 16, ILC_COLOR32, 1, 1), nullptr);
+    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ImageList_AddMasked(list, bitmap(48, 16), RGB(255, 0, 255)), 0);  // a strip of 3
+    EXPECT_EQ(ImageList_AddMasked(list, bitmap(16, 16), RGB(0, 0, 0)), 3);
+    EXPECT_EQ(ImageList_AddMasked(list, bitmap(15, 16), RGB(0, 0, 0)), -1);  // narrower than one
+    EXPECT_EQ(ImageList_AddMasked(list, nullptr, 0), -1);
+    qrxplat::ImageListInfo info;
+    ASSERT_TRUE(qrxplat::imageListInfo(list, &info));
+    ASSERT_EQ(info.images.size(), 4u);
+    EXPECT_EQ(info.images[0].mask, RGB(255, 0, 255));
+    EXPECT_EQ(info.images[3].mask, RGB(0, 0, 0));
+    EXPECT_EQ(ImageList_Destroy(list), TRUE);
+    EXPECT_EQ(ImageList_Destroy(list), FALSE);
+    EXPECT_EQ(ImageList_AddMasked(list, bitmap(16, 16), 0), -1);
+}
+
+TEST(ImageLists, TheOutlookTabControlKeepsCopiesOfWhatItIsGiven) {
+    CQOutlookTabCtrl tabs;
+    HIMAGELIST list = ImageList_Create(24, 24, ILC_COLOR32 | ILC_MASK, 1, 1);
+    ImageList_AddMasked(list, bitmap(24, 24), RGB(255, 0, 255));
+    EXPECT_EQ(tabs.AddImageList(list, 24, 0xFF00FF), 0);
+    EXPECT_EQ(tabs.AddToolbarImageList(list, 24, 0xFF00FF), 0);
+    EXPECT_EQ(tabs.AddImageList(nullptr, 24, 0xFF00FF), -1);
+    ImageList_Destroy(list);
+    EXPECT_EQ(tabs.GetImageListCount(), 1);
+    EXPECT_EQ(sim::liveImageLists(), 2);  // the copies, until the control goes
+}
+
+TEST(Ribbon, ElementsPanelsAndCategoriesAreTakenOnlyWhereTheyFit) {
+    CMFCRibbonPanel panel(L"Tools");
+    auto button = std::make_unique<CMFCRibbonButton>(1, L"One");
+    EXPECT_EQ(panel.Insert(button.get(), 1), FALSE);  // past the end: still the caller's
+    EXPECT_EQ(panel.Insert(button.get(), -1), FALSE);
+    EXPECT_EQ(panel.Insert(button.release(), 0), TRUE);
+    panel.Add(new CMFCRibbonButton(2, L"Two"));
+    EXPECT_EQ(panel.Insert(new CMFCRibbonButton(3, L"Three"), 0), TRUE);
+    ASSERT_EQ(panel.GetCount(), 3);
+    EXPECT_EQ(panel.GetElement(0)->GetID(), 3u);
+    EXPECT_EQ(panel.GetElement(2)->GetID(), 2u);
+    EXPECT_EQ(panel.GetElement(3), nullptr);
+
+    QuorvexCategory category;
+    EXPECT_EQ(category.InsertPanel(-1, L"A", nullptr, nullptr), nullptr);
+    EXPECT_EQ(category.InsertPanel(1, L"A", nullptr, nullptr), nullptr);
+    ASSERT_NE(category.InsertPanel(0, L"B", nullptr, nullptr), nullptr);
+    ASSERT_NE(category.InsertPanel(0, L"A", nullptr, nullptr), nullptr);
+    EXPECT_EQ(std::wstring(category.GetPanel(0)->GetName()), L"A");
+    EXPECT_EQ(category.GetPanel(2), nullptr);
+
+    CMFCRibbonBar bar;
+    EXPECT_EQ(bar.AddCategory(L"Wrong", 0, 0, -1, RUNTIME_CLASS(CMFCRibbonPanel)), nullptr);
+    CMFCRibbonCategory* home = bar.AddCategory(L"Home", 0, 0);
+    CMFCRibbonCategory* tools = bar.AddCategory(L"Tools", 0, 0, 0, RUNTIME_CLASS(QuorvexCategory));
+    ASSERT_TRUE(tools && tools->IsKindOf(RUNTIME_CLASS(QuorvexCategory)));
+    EXPECT_EQ(bar.GetCategoryIndex(tools), 0);
+    EXPECT_EQ(bar.GetCategoryIndex(home), 1);
+    EXPECT_EQ(bar.GetCategoryIndex(&category), -1);
+    EXPECT_EQ(bar.ShowCategory(2), FALSE);
+    bar.ShowCategory(0, FALSE);
+    EXPECT_EQ(bar.SetActiveCategory(tools), FALSE);  // hidden
+    EXPECT_EQ(bar.SetActiveCategory(&category), FALSE);
+    EXPECT_EQ(bar.SetActiveCategory(home, TRUE), TRUE);
+    EXPECT_EQ(bar.GetActiveCategory(), home);
+}
+
+TEST(OutlookBar, ShowTabKeepsTheTabAndItsWindowAndAnswersOutOfRange) {
+    CMFCOutlookBarTabCtrl tabs;
+    CWnd pane;
+    tabs.AddControl(&pane, L"Features", 2, TRUE, 3);
+    tabs.AddControl(nullptr, L"Nothing");
+    ASSERT_EQ(tabs.GetTabsNum(), 1);
+    EXPECT_EQ(tabs.ShowTab(1, FALSE), FALSE);
+    EXPECT_EQ(tabs.ShowTab(0, FALSE), TRUE);
+    EXPECT_FALSE(tabs.IsTabVisible(0));
+    EXPECT_EQ(tabs.GetTabWnd(0), &pane);
+    CString label;
+    EXPECT_EQ(tabs.GetTabLabel(0, label), TRUE);
+    EXPECT_EQ(label, L"Features");
+    EXPECT_EQ(tabs.GetTabLabel(1, label), FALSE);
+}
+
+}  // namespace
