@@ -16,6 +16,8 @@
 #include <qrxui/Hint.h>
 #include <qrxui/IGUIPlugin.h>
 #include <qrxsg/SCFeatures.h>
+#include <qrxsgutils/ResourceLoader.h>
+#include <sim/bars.h>
 #include <sim/highlight.h>
 #include <sim/host.h>
 #include <sim/report.h>
@@ -30,6 +32,8 @@ namespace {
 using qrxsgutils::StringUtils;
 
 const UINT kFeaturesCommand = 111;
+const wchar_t* const kModule = L"featurebrowser.dll";
+const unsigned kToolsText = 102;
 const int kReportControl = 154;
 const int kCopyButton = 155;
 
@@ -73,16 +77,39 @@ class FeatureHost {
     sim::Application& application() { return application_; }
     std::shared_ptr<sim::Document> const& document() const { return document_; }
 
-    void printCommandState() {
+    // The command's state as the ribbon shows it; answers whether the button can be pressed.
+    bool printCommandState() {
         qrxui::CommandState state;
         gui_->OnUpdateCommand(sim::mainWindow(), kFeaturesCommand, &state);
         std::printf("command %u: %s, %s\n", kFeaturesCommand,
                     state.enabled ? "enabled" : "disabled",
                     state.checked ? "checked" : "unchecked");
+        return state.enabled;
     }
 
-    // The host's ribbon and outlook bar, handed to the plug-in as the host starts.
-    void addBars() {}
+    // The host's ribbon (its "Tools" category three after the current one) and outlook bar,
+    // handed to the plug-in as the host starts.
+    void addBars() {
+        std::wstring const tools = qrxsgutils::ResourceLoader::getString(kModule, kToolsText);
+        ribbon_ = sim::makeRibbon({{L"File", {}},
+                                   {L"Home", {L"Clipboard", L"Views"}},
+                                   {L"View", {L"Navigate"}},
+                                   {L"Measure", {L"Distance"}},
+                                   {tools, {L"Compare", tools}}},
+                                  1);
+        auto resources = std::make_shared<sim::ResourceManager>();
+        gui_->AddToRibbon(ribbon_, resources);
+        gui_->AddToOutlookBar(sim::makeOutlookBar(document_.get(), 1, 1), resources);
+    }
+
+    void printRibbon() const {
+        sim::RibbonState state;
+        if (!sim::ribbon(ribbon_, &state) || state.active < 0 ||
+            state.active >= static_cast<int>(state.categories.size()))
+            return;
+        std::printf("ribbon: category \"%s\" active\n",
+                    narrow(state.categories[static_cast<size_t>(state.active)].name).c_str());
+    }
 
     // The view highlights faces of those features, as when the user picks them there: the
     // host notes the ids in the feature schema, and the kit tells its subscribers.
@@ -125,6 +152,7 @@ class FeatureHost {
 
   private:
     LoadedPlugin plugin_;
+    HWND ribbon_ = nullptr;
     sim::Application application_;  // outlives the document's application schema
     std::shared_ptr<sim::Document> document_;
     qrxui::IGUIPlugin* gui_ = nullptr;
@@ -244,6 +272,8 @@ HWND reportControl() {
 std::vector<std::wstring> splitLines(std::wstring const& text) {
     std::vector<std::wstring> lines(1);
     for (wchar_t c : text) {
+        if (c == L'\r')
+            continue;
         if (c == L'\n')
             lines.emplace_back();
         else
@@ -394,10 +424,13 @@ int features(std::vector<std::string> const& args) {
         return 1;
     host.addBars();
     host.hint(3);
-    host.printCommandState();
+    // The host lets the user press an enabled button only.
+    if (!host.printCommandState())
+        return 0;
     host.command();
     printShown();
     host.printCommandState();
+    host.printRibbon();
     HWND const report = reportControl();
     if (!report)
         return 0;
@@ -418,7 +451,10 @@ int features(std::vector<std::string> const& args) {
                 HWND window = firstWindowOf("FeatureReportDlg");
                 sim::clickButton(window ? sim::childWindow(window, kCopyButton) : nullptr);
                 std::printf("clipboard:\n");
-                printAligned({{sim::clipboardText()}}, "  ");
+                std::wstring text = sim::clipboardText();
+                if (!text.empty() && text.back() == L'\n')
+                    text.pop_back();
+                printAligned({{text}}, "  ");
                 break;
             }
             case FeaturesAction::Highlight:

@@ -77,6 +77,12 @@ class Featurebrowser : public qrxui::IGUIPlugin {
     bool hideFeaturesTab();
     // Tells the host's command registry that the command was used.
     void recordCommandUse(UINT id, std::shared_ptr<qrx::IApplication> application);
+    // Where the opened pane floats: at the right of the screen, level with the outlook bar's
+    // tab control, the report window's size and 30 pixels taller.
+    static CRect floatRect(int screenWidth, RECT const& tabControl, RECT const& reportWindow);
+    // The tab control's and the report window's screen rectangles; all zero without a window.
+    RECT tabControlRect() const;
+    RECT reportRect();
 
     // The object's state, shared with the plug-in's pane and window code.
     bool readFeatureTrees;  // copy of the preference "Read Feature Trees"

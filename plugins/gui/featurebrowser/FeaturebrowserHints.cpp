@@ -7,6 +7,7 @@
 #include <qrxsg/SCInfo.h>
 
 #include "DocumentSchema.h"
+#include "FeatureReportDlg.h"
 #include "SchemaNumbers.h"
 
 namespace {
@@ -50,14 +51,23 @@ void Featurebrowser::OnUpdate(qrx::IHint* hint) {
         is2D = qrx::FileUtils::is2DFile(info->file()) != 0;
         featuresImported = false;
         dataModelBuilt = false;
+        if (pane.reportWindow)
+            pane.reportWindow->forgetHighlight();
+        pane.setNotifyOnHide(true);
         paneOpen = false;
+        // A pane that was shown announces its hiding with hint 17816.
         hideFeaturesTab();
         document = current;
         if (!featuresImported || readFeatureTrees)
             importFeatures();
     } else if (hint->getType() == kHidePane) {
+        if (pane.reportWindow)
+            pane.dropReportWindow();
+        pane.ShowPane(FALSE, FALSE, FALSE);
     } else if (hint->getType() == kClosePaneReset) {
         paneOpen = false;
+        pane.dropReportWindow();
+        pane.ShowPane(FALSE, FALSE, FALSE);
     } else if (hint->getType() == kClosePaneRequest && app) {
         ClosePane(hostApplication(app.get()));
     } else if (qrx::DevModeFlagServives::isFeatureAutomationEnabled() &&
