@@ -2,8 +2,8 @@
 // features (by default N = 100,000 in 500 components; --features=N --components=M): hint 3
 // and the Features command. Its parts are timed apart, each on N and 2N, and should grow
 // linearly: the import (the host's importer reading the model's feature trees), the pattern
-// step, the data model and the table. The whole road should take at most four times the
-// import alone.
+// step, the data model and the table (the report window made and filled). The whole road,
+// also on N and 2N, should take at most four times the import alone.
 
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +21,10 @@
 #include <afxwin.h>
 #include <qrxexchange/FeaturePopulator.h>
 #include <qrxsg/SCFeatures.h>
+#include <qrxsg/Value.h>
+#include <qrxui/Hint.h>
+#include <sim/bars.h>
+#include <sim/host.h>
 #include <sim/features.h>
 #include <sim/import.h>
 #include <sim/sim.h>
@@ -28,6 +32,7 @@
 
 #include "FeatureDataModel.h"
 #include "FeatureReportDlg.h"
+#include "Featurebrowser.h"
 #include "PatternCounts.h"
 #include "bench_support.h"
 
@@ -97,6 +102,8 @@ std::string writeModel(fs::path const& dir, long features, long components) {
     return path.string();
 }
 
+sim::Application application;  // the host, whose view takes hint 57
+
 // A document of the model with its feature schema, filled once.
 struct Model {
     std::string path;
@@ -108,7 +115,7 @@ struct Model {
         path = description;
         featureCount = count;
         document = sim::loadDocument(path);
-        sim::setDisplayPrecision(*document, 2);  // what the host's application schema gives
+        sim::attachApplication(*document, application);
         features = std::make_shared<qrxsg::SCFeatures>();
         document->setSchema(22, features);
         import();
@@ -194,6 +201,33 @@ void tableStep(benchmark::State& state, Model const& m) {
     perFeature(state, m);
 }
 
+// The whole road: hint 3 (the import, hint 57, the pattern step) and the Features command
+// (the data model, the report window and its table, the pane floated). Between runs the host
+// closes the pane (hint 19), which drops the report window, so that each run makes a new one.
+void wholeRoad(benchmark::State& state, Model const& m) {
+    sim::setCurrentDocument(m.document);
+    Featurebrowser plugin;
+    plugin.preferences->add(std::make_shared<qrxsg::Value<bool, 0>>(L"Read Feature Trees", true),
+                            nullptr);
+    plugin.AddToOutlookBar(sim::makeOutlookBar(m.document.get()),
+                           std::make_shared<sim::ResourceManager>());
+    auto hint = [&plugin, &m](short code) {
+        qrxui::Hint h(code, m.document);
+        plugin.OnUpdate(&h);
+    };
+    for (auto _ : state) {
+        hint(3);
+        plugin.OnCommand(nullptr, 111, nullptr);
+        state.PauseTiming();
+        if (!plugin.paneOpen || !plugin.pane.reportWindow)
+            state.SkipWithError("the pane did not open");
+        hint(19);
+        state.ResumeTiming();
+    }
+    perFeature(state, m);
+    sim::setCurrentDocument(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,7 +244,8 @@ int main(int argc, char** argv) {
     static const std::pair<const char*, Step> kSteps[] = {{"import", importStep},
                                                           {"pattern_step", patternStep},
                                                           {"data_model", dataModelStep},
-                                                          {"table", tableStep}};
+                                                          {"table", tableStep},
+                                                          {"whole_road", wholeRoad}};
     const char* const sizes[] = {"N", "2N"};
     for (int s = 0; s < 2; ++s) {
         for (auto const& step : kSteps) {
@@ -225,6 +260,8 @@ int main(int argc, char** argv) {
         for (auto const& step : kSteps)
             reporter.printRatio(std::string(step.first) + "_2N", std::string(step.first) + "_N",
                                 "aim: at most 2.2");
+        reporter.printRatio("whole_road_N", "import_N", "aim: at most 4");
+        reporter.printRatio("whole_road_2N", "import_2N", "aim: at most 4");
     });
     for (Model& m : models)
         m.document.reset();
