@@ -35,6 +35,7 @@
 #include "Featurebrowser.h"
 #include "PatternCounts.h"
 #include "bench_support.h"
+#include "window_support.h"
 
 namespace {
 
@@ -174,16 +175,6 @@ void dataModelStep(benchmark::State& state, Model const& m) {
     perFeature(state, m);
 }
 
-// The window the report window is made in, as the pane would be.
-CWnd& paneWindow() {
-    static CWnd pane;
-    if (!pane.GetSafeHwnd()) {
-        AfxSetResourceHandle(sim::moduleHandle(L"featurebrowser.dll"));
-        pane.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 1200, 800}, nullptr, 0);
-    }
-    return pane;
-}
-
 // The report window made and its table filled from a data model built beforehand.
 void tableStep(benchmark::State& state, Model const& m) {
     auto dataModel = std::make_shared<FeatureDataModel>(m.document);
@@ -192,7 +183,7 @@ void tableStep(benchmark::State& state, Model const& m) {
         auto window = std::make_unique<FeatureReportDlg>(
             qrx::GUID(L"{5593F712-5883-4D06-9288-F94F64B2C7D8}"), m.document);
         window->setDataModel(dataModel);
-        window->Create(145, &paneWindow());
+        window->Create(145, &reportParentWindow());
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();
         window.reset();

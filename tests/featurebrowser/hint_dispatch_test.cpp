@@ -170,18 +170,8 @@ TEST_F(HintDispatch, UnknownCodesAreIgnored) {
 
 class DeveloperHint : public HintDispatch {
   protected:
-    void SetUp() override {
-        HintDispatch::SetUp();
-        previous = fs::current_path();
-        dir = testsupport::newDirectory("devhint");
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(dir);
-    }
-    fs::path previous;
-    fs::path dir;
+    testsupport::CurrentDirectory current{"devhint"};
+    fs::path const dir = current.path();
 };
 
 TEST_F(DeveloperHint, OutsideDeveloperModeNothingHappens) {
