@@ -261,6 +261,32 @@ TEST_F(FeaturesPane, ANewDocumentClosesThePaneForgetsTheHighlightAndRebuildsTheM
     EXPECT_EQ(plugin.dataModel->document, second);
 }
 
+// A host that passes the pane's hint on at once: the plug-in closes its pane while the pane
+// is still hiding itself, within the document hint or the user's close.
+TEST_F(FeaturesPane, AHintPassedOnAtOnceClosesThePaneFromWithinItsOwnHiding) {
+    application.view()->onHint = [this](qrx::IHint& received) {
+        if (received.getType() == 17816)
+            plugin.OnUpdate(&received);
+    };
+    command();
+    sim::pressCloseButton(paneWindow());
+    EXPECT_FALSE(plugin.paneOpen);
+    EXPECT_EQ(plugin.pane.reportWindow, nullptr);
+    EXPECT_FALSE(paneShown());
+
+    command();
+    ASSERT_TRUE(paneShown());
+    std::shared_ptr<sim::Document> second;
+    open(second, "gearbox_assembly.json");
+    hint(3);
+    EXPECT_EQ(hintsSent(17816), 2u);
+    EXPECT_EQ(plugin.pane.reportWindow, nullptr);  // dropped by the close the hint asked for
+    EXPECT_FALSE(paneShown());
+    EXPECT_EQ(plugin.document, second);
+    EXPECT_TRUE(plugin.featuresImported);
+    application.view()->onHint = nullptr;
+}
+
 TEST_F(FeaturesPane, HidingTheTabRestoresTheResourceHandle) {
     HINSTANCE const host = reinterpret_cast<HINSTANCE>(0x4711);
     AfxSetResourceHandle(host);
