@@ -22,6 +22,7 @@
 #include "FeatureDataModel.h"
 #include "FeatureReportDlg.h"
 #include "bench_support.h"
+#include "window_support.h"
 
 namespace {
 
@@ -62,20 +63,11 @@ Model& model(long rows) {
     return *models.back().second;
 }
 
-CWnd& parentWindow() {
-    static CWnd parent;
-    if (!parent.GetSafeHwnd()) {
-        AfxSetResourceHandle(sim::moduleHandle(L"featurebrowser.dll"));
-        parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 1200, 800}, nullptr, 0);
-    }
-    return parent;
-}
-
 std::unique_ptr<FeatureReportDlg> openWindow(Model& m) {
     auto dlg = std::make_unique<FeatureReportDlg>(
         qrx::GUID(L"{5593F712-5883-4D06-9288-F94F64B2C7D8}"), m.document);
     dlg->setDataModel(m.rows);
-    dlg->Create(145, &parentWindow());
+    dlg->Create(145, &reportParentWindow());
     return dlg;
 }
 

@@ -46,4 +46,15 @@ std::filesystem::path newDirectory(std::string const& prefix) {
     return makeDirectory(runDirectory() / (prefix + "-XXXXXX"));
 }
 
+CurrentDirectory::CurrentDirectory(std::string const& prefix)
+    : previous_(std::filesystem::current_path()), path_(newDirectory(prefix)) {
+    std::filesystem::current_path(path_);
+}
+
+CurrentDirectory::~CurrentDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
 }  // namespace testsupport

@@ -14,4 +14,20 @@ std::filesystem::path runDirectory();
 // A new, empty folder inside the run's folder; its name starts with `prefix`.
 std::filesystem::path newDirectory(std::string const& prefix);
 
+// A new folder of the run that is the current directory while the object lives; at its end
+// the previous current directory comes back and the folder is removed.
+class CurrentDirectory {
+  public:
+    explicit CurrentDirectory(std::string const& prefix);
+    ~CurrentDirectory();
+    CurrentDirectory(CurrentDirectory const&) = delete;
+    CurrentDirectory& operator=(CurrentDirectory const&) = delete;
+
+    std::filesystem::path const& path() const { return path_; }
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
 }  // namespace testsupport

@@ -31,16 +31,6 @@ const char* const kReport = "bracket_FeatureAutomationReport.csv";
 // Each test runs in a fresh current directory of its own, removed at its end.
 class InTemporaryDirectory : public ::testing::Test {
   protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        dir = testsupport::newDirectory("report");
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(dir);
-    }
-
     static std::string read(fs::path const& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -50,8 +40,8 @@ class InTemporaryDirectory : public ::testing::Test {
             std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
     }
 
-    fs::path previous;
-    fs::path dir;
+    testsupport::CurrentDirectory current{"report"};
+    fs::path const dir = current.path();
 };
 
 FeatureRow row(std::wstring component, std::wstring definition, std::wstring positions) {

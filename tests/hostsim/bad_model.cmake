@@ -1,5 +1,6 @@
-# Runs `hostsim export` on one kind of bad model (KIND) in the folder WORK and checks that it
-# answers status 1 with MESSAGE (a regular expression) and writes nothing.
+# Runs `hostsim ROAD` (export, features or report, with the plug-in PLUGIN) on one kind of
+# bad model (KIND) in the folder WORK and checks that it answers status 1 with MESSAGE (a
+# regular expression) and writes nothing.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(model ${WORK}/model.json)
@@ -14,7 +15,12 @@ elseif(NOT KIND STREQUAL "missing")
 endif()
 
 set(target ${WORK}/out.jt)
-execute_process(COMMAND ${HOSTSIM} export ${model} ${target} ${EXPORTER}
+if(ROAD STREQUAL "export")
+  set(args ${model} ${target} ${PLUGIN})
+else()
+  set(args ${model} ${PLUGIN})
+endif()
+execute_process(COMMAND ${HOSTSIM} ${ROAD} ${args} WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "1")
   message(FATAL_ERROR "status ${status}, not 1\nstdout: ${out}\nstderr: ${err}")
@@ -22,6 +28,7 @@ endif()
 if(NOT err MATCHES "^${model}: ${MESSAGE}")
   message(FATAL_ERROR "stderr does not give the reader's message \"${MESSAGE}\": ${err}")
 endif()
-if(NOT out STREQUAL "" OR EXISTS ${target})
-  message(FATAL_ERROR "an exporter ran on the bad model\nstdout: ${out}")
+file(GLOB written ${WORK}/*.jt ${WORK}/*.csv)
+if(NOT out STREQUAL "" OR written)
+  message(FATAL_ERROR "a plug-in ran on the bad model\nstdout: ${out}\nwritten: ${written}")
 endif()

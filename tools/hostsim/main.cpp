@@ -26,8 +26,12 @@
 #include <sim/plugin_library.h>
 #include <sim/sim.h>
 
+#include "hostsim.h"
+
 namespace {
 
+using hostsim::LoadedPlugin;
+using hostsim::openDocument;
 using qrxsgutils::StringUtils;
 
 int usage() {
@@ -35,7 +39,9 @@ int usage() {
                  "usage:\n"
                  "  hostsim list <plugin.so>...\n"
                  "  hostsim export <model.json> <target path> <exporter.so>...\n"
-                 "  hostsim import <path> <importer.so>...\n");
+                 "  hostsim import <path> <importer.so>...\n"
+                 "  hostsim features <model.json> <featurebrowser.so> [options]\n"
+                 "  hostsim report <model.json> <featurebrowser.so>\n");
     return 2;
 }
 
@@ -51,35 +57,6 @@ const char* typeName(int type) {
             return "unknown";
     }
 }
-
-// A plug-in object with the library it came from; the object goes before the library.
-class LoadedPlugin {
-  public:
-    explicit LoadedPlugin(std::string path) : path_(std::move(path)), library_(path_) {
-        if (!library_.loaded()) {
-            std::fprintf(stderr, "%s: %s\n", path_.c_str(), library_.error().c_str());
-            return;
-        }
-        library_.createPlugin(&plugin_);
-        if (!plugin_)
-            std::fprintf(stderr, "%s: createPlugin made no object\n", path_.c_str());
-    }
-    ~LoadedPlugin() {
-        if (plugin_)
-            library_.destroyPlugin(&plugin_);
-    }
-    LoadedPlugin(LoadedPlugin const&) = delete;
-    LoadedPlugin& operator=(LoadedPlugin const&) = delete;
-
-    qrx::IPlugin* plugin() const { return plugin_; }
-    std::string const& path() const { return path_; }
-    std::string name() const { return StringUtils::convert(plugin_->name()); }
-
-  private:
-    std::string path_;
-    sim::PluginLibrary library_;
-    qrx::IPlugin* plugin_ = nullptr;
-};
 
 int list(std::vector<std::string> const& paths) {
     int status = 0;
@@ -122,16 +99,6 @@ std::vector<std::unique_ptr<LoadedPlugin>> loadAll(std::vector<std::string> cons
     for (std::string const& library : libraries)
         plugins.push_back(std::make_unique<LoadedPlugin>(library));
     return plugins;
-}
-
-// The document of a model description, opened as the host opens a file; none, with the
-// reader's message, when the description cannot be read.
-std::shared_ptr<sim::Document> openDocument(std::string const& model) {
-    std::string error;
-    std::shared_ptr<sim::Document> document = sim::loadDocument(model, error);
-    if (!document)
-        std::fprintf(stderr, "%s\n", error.c_str());
-    return document;
 }
 
 int exportModel(std::string const& model, std::string const& target,
@@ -187,6 +154,10 @@ int run(std::string const& command, std::vector<std::string> const& args) {
         return exportModel(args[0], args[1], {args.begin() + 2, args.end()});
     if (command == "import" && args.size() >= 2)
         return importClaim(args[0], {args.begin() + 1, args.end()});
+    if (command == "features" && args.size() >= 2)
+        return hostsim::features(args);
+    if (command == "report" && args.size() >= 2)
+        return hostsim::report(args);
     return usage();
 }
 

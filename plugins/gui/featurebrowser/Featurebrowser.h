@@ -63,6 +63,27 @@ class Featurebrowser : public qrxui::IGUIPlugin {
     // Developer mode: imports, times and reports the document's features as CSV.
     void runFeatureAutomation();
 
+    // The Features command and the host's hints (FeaturebrowserCommand.cpp,
+    // FeaturebrowserHints.cpp).
+    void OnCommand(HWND window, UINT id, std::shared_ptr<qrx::IApplication> application) override;
+    void OnUpdateCommand(HWND window, UINT id, qrxui::CommandState* state) override;
+    void ClosePane(std::shared_ptr<qrx::IApplication> application) override;
+    void OnUpdate(qrx::IHint* hint) override;
+    // Opens the Features pane, or closes it when the command opened it.
+    void togglePane();
+    // Whether a component of the document's feature schema has a feature.
+    bool hasAnyFeatures();
+    // Hides the Features tab of the outlook bar and the pane; always true.
+    bool hideFeaturesTab();
+    // Tells the host's command registry that the command was used.
+    void recordCommandUse(UINT id, std::shared_ptr<qrx::IApplication> application);
+    // Where the opened pane floats: at the right of the screen, level with the outlook bar's
+    // tab control, the report window's size and 30 pixels taller.
+    static CRect floatRect(int screenWidth, RECT const& tabControl, RECT const& reportWindow);
+    // The tab control's and the report window's screen rectangles; all zero without a window.
+    RECT tabControlRect() const;
+    RECT reportRect();
+
     // The object's state, shared with the plug-in's pane and window code.
     bool readFeatureTrees;  // copy of the preference "Read Feature Trees"
     bool is2D;              // the open model file is a 2D drawing

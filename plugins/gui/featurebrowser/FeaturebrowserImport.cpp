@@ -12,6 +12,7 @@
 #include <qrxsgutils/ResourceLoader.h>
 #include <qrxui/Hint.h>
 
+#include "DocumentSchema.h"
 #include "PatternCounts.h"
 #include "SchemaNumbers.h"
 
@@ -27,24 +28,12 @@ const int kSettingsButton = 167;
 const int kDialogWidth = 190;
 const short kFeaturesChangedHint = 57;
 
-template <typename T>
-std::shared_ptr<T> schema(qrx::IDocument const& document, short number) {
-    return std::dynamic_pointer_cast<T>(document.getSchema(number));
-}
-
-// The host application of the document's application schema; empty when there is none.
-std::shared_ptr<qrx::IApplication> hostApplication(qrx::SCApplication const* app) {
-    if (!app || !app->application)
-        return nullptr;
-    return std::shared_ptr<qrx::IApplication>(app->application, qrx::NULLDeleter());
-}
-
 }  // namespace
 
 bool Featurebrowser::canShowFeatures() {
     if (!document)
         return false;
-    auto info = schema<qrxsg::SCInfo>(*document, kInfoSchema);
+    auto info = documentSchema<qrxsg::SCInfo>(*document, kInfoSchema);
     if (!info)
         return false;
     applyPreferences();
@@ -88,7 +77,7 @@ void Featurebrowser::showNotImportedDialog() {
     if (dialog.DoModal() != kSettingsButton || !document)
         return;
 
-    auto app = schema<qrx::SCApplication>(*document, kApplicationSchema);
+    auto app = documentSchema<qrx::SCApplication>(*document, kApplicationSchema);
     if (!app)
         return;
     if (app->appState)
@@ -104,7 +93,7 @@ A3DStatus Featurebrowser::importFeatures() {
         return A3D_ERROR;
 
     // The document keeps one feature schema, which views and data models share: refill it.
-    auto features = schema<qrxsg::SCFeatures>(*doc, kFeatureSchema);
+    auto features = documentSchema<qrxsg::SCFeatures>(*doc, kFeatureSchema);
     if (features) {
         features->cleanup();
     } else {
@@ -118,7 +107,8 @@ A3DStatus Featurebrowser::importFeatures() {
         return status;
     featuresImported = true;
 
-    auto application = hostApplication(schema<qrx::SCApplication>(*doc, kApplicationSchema).get());
+    auto application =
+        hostApplication(documentSchema<qrx::SCApplication>(*doc, kApplicationSchema).get());
     std::shared_ptr<qrx::IView> view = application ? application->getView() : nullptr;
     if (!view)
         return status;
@@ -127,7 +117,7 @@ A3DStatus Featurebrowser::importFeatures() {
 
     if (hasPatterns(features)) {
         // Without a file-information schema the code is that of a fresh one.
-        auto info = schema<qrxsg::SCInfo>(*doc, kInfoSchema);
+        auto info = documentSchema<qrxsg::SCInfo>(*doc, kInfoSchema);
         applyPatternCounts(info ? info->infoCode : 0, features);
     }
     return status;

@@ -1,0 +1,240 @@
+// The demo host's feature browser commands, run as a user runs them: the program started in a
+// folder of its own, its output and status read back.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <sim/plugin_library.h>
+
+#include "description_files.h"
+#include "run_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Output {
+    int status;
+    std::string out;
+};
+
+class HostsimCommands : public ::testing::Test {
+  protected:
+    void SetUp() override { dir = testsupport::newDirectory("hostsim"); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // hostsim <command> <model> <featurebrowser.so> <options>, in the test's folder.
+    Output hostsim(std::string const& command, std::string const& model,
+                   std::string const& options = "") const {
+        std::string const bin = sim::programDirectory();
+        std::string const line = "cd '" + dir.string() + "' && '" + bin + "/hostsim' " + command +
+                                 " '" + model + "' '" + bin + "/featurebrowser.so' " + options +
+                                 " 2>&1";
+        Output run{-1, {}};
+        FILE* pipe = popen(line.c_str(), "r");
+        if (!pipe)
+            return run;
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            run.out.append(buffer, n);
+        int const status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    static size_t count(std::string const& text, std::string const& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+
+    fs::path dir;
+};
+
+const char* const kHeader =
+    "Computetime,ComponentName,FeatureType,FeatureCount,FeatureUnit,FeatureDefinition,"
+    "FeaturePositions\r\n";
+
+TEST_F(HostsimCommands, ReportPrintsTheCsvNamedAfterTheModel) {
+    Output const first = hostsim("report", testfiles::samplePath("bracket.json"));
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(
+        first.out.rfind(std::string("report: bracket_FeatureAutomationReport.csv\n") + kHeader, 0),
+        0u)
+        << first.out;
+    // One compute time on every line; the tapped holes counted through the nested patterns;
+    // line feeds inside the quotes written as line ends too, as text files are.
+    std::smatch time;
+    ASSERT_TRUE(std::regex_search(first.out, time, std::regex("\n([0-9.e+-]+),Bracket,")));
+    EXPECT_NE(first.out.find("\n" + time[1].str() +
+                             ",Bracket,Hole,8,mm,\"Hole Type=Tapped; Diameter=6.80; Depth=15.00; "
+                             "Angle=118°; Hole Definition=M8 x 1.25\r\nPitch=1.25; "
+                             "Length=12.00\",\"X=30.00,Y=45.00,Z=12.00\r\n\"\r\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_TRUE(fs::exists(dir / "bracket_FeatureAutomationReport.csv"));
+
+    Output const second = hostsim("report", testfiles::samplePath("bracket.json"));
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(count(second.out, kHeader), 1u);
+    EXPECT_EQ(count(second.out, ",Bracket,"), 2 * count(first.out, ",Bracket,"));
+}
+
+TEST_F(HostsimCommands, ReportWritesAComponentNamedTwiceTwice) {
+    Output const run = hostsim("report", testfiles::samplePath("gearbox_assembly.json"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("report: gearbox_assembly_FeatureAutomationReport.csv\n", 0), 0u);
+    std::smatch line;
+    ASSERT_TRUE(std::regex_search(run.out, line, std::regex("[^\n]*,Bolt M6x20,[^\n]*\n")));
+    EXPECT_EQ(count(run.out, line.str()), 2u) << run.out;
+}
+
+TEST_F(HostsimCommands, ReportOnARefusedFormatWritesNothing) {
+    Output const run = hostsim("report", testfiles::samplePath("bracket_step.json"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "message box: Quorvex identifies features in CATIA, NX, Creo and Solidworks files "
+              "only.\nno report written\n");
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// ---- features
+
+struct FeaturesCase {
+    const char* name;
+    const char* model;
+    const char* options;
+    int status;
+    std::vector<const char*> lines;  // expected in this order, each a whole line
+    std::vector<const char*> absent;
+};
+
+class FeaturesCommand : public HostsimCommands,
+                        public ::testing::WithParamInterface<FeaturesCase> {};
+
+// The output's lines in order, each at most once, others between them allowed.
+::testing::AssertionResult hasLinesInOrder(std::string const& out,
+                                           std::vector<const char*> const& lines) {
+    size_t at = 0;
+    for (const char* line : lines) {
+        std::regex const pattern(std::string("(^|\n)") + line + "(\n|$)");
+        std::smatch match;
+        std::string const rest = out.substr(at);
+        if (!std::regex_search(rest, match, pattern))
+            return ::testing::AssertionFailure()
+                   << "no line \"" << line << "\" after offset " << at << " in:\n"
+                   << out;
+        at += static_cast<size_t>(match.position(0) + match.length(0)) - 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(FeaturesCommand, PrintsWhatTheHostShows) {
+    FeaturesCase const& c = GetParam();
+    Output const run = hostsim("features", testfiles::samplePath(c.model), c.options);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_TRUE(hasLinesInOrder(run.out, c.lines));
+    for (const char* absent : c.absent)
+        EXPECT_FALSE(std::regex_search(run.out, std::regex(absent))) << absent << " in\n"
+                                                                     << run.out;
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+const FeaturesCase kFeaturesCases[] = {
+    {"Bracket",
+     "bracket.json",
+     "",
+     0,
+     {"command 111: enabled, unchecked", "command 111: enabled, checked",
+      "ribbon: category \"Tools\" active",
+      "pane \"Features\": shown, floating at \\(1276, 120\\)-\\(1890, 496\\)",
+      "table: 7 columns, 11 rows",
+      "  Row +Component +Type +Name +Count +Unit +Definition +Position",
+      "  0 +Bracket +Chamfer +Boss chamfer +1 +mm +Chamfer Type=Distance-Distance; Distance=1.00 "
+      "2.00",
+      "  9 +Bracket +Hole +Tapped hole M8 +8 +mm +Hole Type=Tapped; Diameter=6.80; Depth=15.00; "
+      "Angle=118°; Hole Definition=M8 x 1.25 +X=30.00,Y=45.00,Z=12.00",
+      " +Pitch=1.25; Length=12.00",
+      "  10 +Bracket +Revolve +Pivot boss +1 +mm +RevolveAngle=360.00 +X=40.00,Y=30.00,Z=12.00"},
+     {"task dialog", "message box"}},
+    {"ClickCopyHighlightClose",
+     "bracket.json",
+     "--click=9 --copy --highlight=9 --close",
+     0,
+     {"click rows 9",
+      "view: component selection of \\{5593F712-5883-4D06-9288-F94F64B2C7D8\\} removed",
+      "view: unhighlight ids none", "view: highlight ids 8, 15, 16", "copy", "clipboard:",
+      "  Bracket\tHole\tTapped hole M8\t8\tmm\tHole Type=Tapped; Diameter=6.80; Depth=15.00; "
+      "Angle=118°; Hole Definition=M8 x 1.25",
+      "view highlights ids 9", "rows selected:", "  9 +Bracket +Hole +Tapped hole M8 +8 .*",
+      "  8 +Bracket +Hole +Cross hole +6 .*", "close the pane", "hint 17816 to the host's view",
+      "pane \"Features\": hidden, floating .*", "command 111: enabled, unchecked"},
+     {}},
+    {"SecondClickUnhighlightsTheFirst",
+     "bracket.json",
+     "--click=7 --click=8",
+     0,
+     {"view: highlight ids 6, 7, 7, 6", "click rows 8", "view: unhighlight ids 6, 7, 7, 6",
+      "view: highlight ids 9, 17"},
+     {}},
+    {"German",
+     "bracket.json",
+     "--language=de",
+     0,
+     {"ribbon: category \"Werkzeuge\" active", "pane \"Merkmale\": shown, .*",
+      "  Row +Komponente +Typ +Name +Anzahl +Einheit +Definition +Position"},
+     {}},
+    {"ComponentNamedTwice",
+     "gearbox_assembly.json",
+     "",
+     0,
+     {"table: 7 columns, 9 rows", "  3 +Bolt M6x20 +Chamfer +Thread start .*",
+      "  6 +Bolt M6x20 +Chamfer +Thread start .*"},
+     {}},
+    {"PreferenceOff",
+     "bracket.json",
+     "--no-read-features --close",
+     0,
+     {"command 111: enabled, unchecked",
+      "task dialog: Features were not imported for this file. To view geometry features, "
+      "enable Import Features in Settings",
+      "  button 167: Settings", "command 111: enabled, unchecked"},
+     {"table:", "pane", "close the pane"}},
+    {"Drawing",
+     "bracket_drawing.dwg",
+     "--click=0",
+     0,
+     {"command 111: disabled, unchecked"},
+     {"ribbon", "table:", "click"}},
+    {"NeutralFile",
+     "bracket_step.json",
+     "",
+     0,
+     {"command 111: disabled, unchecked"},
+     {"message box", "table:"}},
+    {"UnknownOption", "bracket.json", "--clik=1", 2, {"usage: hostsim features .*"}, {"command"}},
+    {"RowsNotNumbers",
+     "bracket.json",
+     "--click=1,x",
+     2,
+     {"usage: hostsim features .*"},
+     {"command"}},
+    {"UnknownLanguage",
+     "bracket.json",
+     "--language=xx",
+     2,
+     {"usage: hostsim features .*"},
+     {"command"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Samples, FeaturesCommand, ::testing::ValuesIn(kFeaturesCases),
+                         [](auto const& p) { return std::string(p.param.name); });
+
+}  // namespace
