@@ -137,13 +137,21 @@ TEST_F(Pane, ASecondAttachKeepsTheDocumentAndTheReportWindow) {
     EXPECT_EQ(report(), first);
     EXPECT_EQ(sim::windowsOfClass("FeatureReportDlg").size(), 1u);
 
-    // A dropped window is made again, for the first document.
+    // A dropped window is made again, for the document the attach names: a second document's
+    // data model must not be shown against the first document's components.
     pane().dropReportWindow();
     EXPECT_FALSE(sim::isWindow(first));
     pane().attachReportWindow(other, dataModel);
     ASSERT_TRUE(sim::isWindow(report()));
-    EXPECT_EQ(pane().reportWindow->document, document);
+    EXPECT_EQ(pane().document, other);
+    EXPECT_EQ(pane().reportWindow->document, other);
     EXPECT_EQ(sim::windowsOfClass("FeatureReportDlg").size(), 1u);
+
+    // An attach without a document keeps the one the pane has.
+    pane().dropReportWindow();
+    pane().attachReportWindow(nullptr, dataModel);
+    EXPECT_EQ(pane().document, other);
+    ASSERT_TRUE(sim::isWindow(report()));
 }
 
 TEST_F(Pane, TheReportWindowCoversThePaneAndFollowsItsSize) {

@@ -156,6 +156,20 @@ TEST_F(FeaturesRoad, OneDocumentFromOpeningToTheUsersCloseAndTheNext) {
     EXPECT_TRUE(state(*gui).checked);
     EXPECT_TRUE(sim::isVisible(pane));
 
+    // Its table is the second document's, and a click highlights there.
+    dialog = onlyWindowOf("FeatureReportDlg");
+    ASSERT_NE(dialog, nullptr);
+    report = sim::childWindow(dialog, 154);
+    EXPECT_EQ(sim::reportRows(report).size(), 9u);
+    int const boltHole = rowNamed(report, L"Bolt hole");
+    ASSERT_GE(boltHole, 0);
+    sim::clearHighlightCalls();
+    sim::clickReportRows(report, {boltHole});
+    calls = sim::highlightCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().kind, sim::HighlightCallKind::Highlight);
+    EXPECT_EQ(calls.back().document, second.get());
+
     EXPECT_EQ(library.destroyPlugin(&plugin), 0);
     EXPECT_EQ(plugin, nullptr);
     sim::setCurrentDocument(nullptr);

@@ -54,7 +54,9 @@ void FeaturePane::OnSize(UINT nType, int cx, int cy) {
 
 void FeaturePane::attachReportWindow(std::shared_ptr<qrx::IDocument> doc,
                                      std::shared_ptr<FeatureDataModel>& dataModel) {
-    if (!document)
+    // A new report window shows the document it is given: the data model handed with it was
+    // built for that document, which need not be the one first attached.
+    if (!document || (doc && !reportWindow))
         document = std::move(doc);
     if (!document)
         return;
