@@ -5,6 +5,7 @@
 #include <qrx/IApplication.h>
 #include <qrx/IDocument.h>
 #include <qrx/SCApplication.h>
+#include <qrxui/Hint.h>
 
 // The document's schema of that number as the class that number stands for; empty when the
 // document holds none or one of another class.
@@ -19,4 +20,15 @@ inline std::shared_ptr<qrx::IApplication> hostApplication(qrx::SCApplication con
     if (!app || !app->application)
         return nullptr;
     return std::shared_ptr<qrx::IApplication>(app->application, qrx::NULLDeleter());
+}
+
+// Hands the host hint `code` for the document to the view of the schema's application, when the
+// application and its view are there.
+inline void sendHostHint(qrx::SCApplication const& app, short code,
+                         std::shared_ptr<qrx::IDocument> const& document) {
+    qrxui::Hint hint(code, document);
+    if (!app.application)
+        return;
+    if (std::shared_ptr<qrx::IView> view = app.application->getView())
+        view->OnUpdate(&hint);
 }

@@ -5,6 +5,7 @@
 #include <qrxsgutils/ResourceLoader.h>
 #include <qrxui/Hint.h>
 
+#include "DocumentSchema.h"
 #include "FeatureReportDlg.h"
 #include "Featurebrowser.h"
 #include "SchemaNumbers.h"
@@ -102,14 +103,10 @@ void FeaturePane::OnShowWindow(BOOL bShow, UINT nStatus) {
     // A hide before the first attach has no document to announce it with.
     if (!document)
         return;
-    auto app =
-        std::dynamic_pointer_cast<qrx::SCApplication>(document->getSchema(kApplicationSchema));
+    auto app = documentSchema<qrx::SCApplication>(*document, kApplicationSchema);
     if (!app)
         return;
-    qrxui::Hint hint(kPaneClosedHint, document);
-    if (app->application)
-        if (std::shared_ptr<qrx::IView> view = app->application->getView())
-            view->OnUpdate(&hint);
+    sendHostHint(*app, kPaneClosedHint, document);
     ::InvalidateRect(GetSafeHwnd(), nullptr, TRUE);
 }
 

@@ -13,6 +13,7 @@
 #include <qrxui/Hint.h>
 #include <qrxviz/FeatureHighlightUtils.h>
 
+#include "DocumentSchema.h"
 #include "FeatureDataModel.h"
 #include "FeatureRow.h"
 #include "SchemaNumbers.h"
@@ -258,15 +259,9 @@ BOOL FeatureReportDlg::PreTranslateMessage(MSG* pMsg) {
 void FeatureReportDlg::closeReport() {
     if (!document)
         return;
-    auto app =
-        std::dynamic_pointer_cast<qrx::SCApplication>(document->getSchema(kApplicationSchema));
-    if (!app)
-        return;
-    qrxui::Hint hint(kCloseHint, document);
-    if (!app->application)
-        return;
-    if (std::shared_ptr<qrx::IView> view = app->application->getView())
-        view->OnUpdate(&hint);
+    auto app = documentSchema<qrx::SCApplication>(*document, kApplicationSchema);
+    if (app)
+        sendHostHint(*app, kCloseHint, document);
 }
 
 void FeatureReportDlg::copyRows() {
