@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <windows.h>
+#include <win32_names.h>
 
 namespace qrxplat {
 

@@ -9,7 +9,7 @@
 
 #include <hps.h>
 #include <qrx/IDocument.h>
-#include <windows.h>
+#include <win32_names.h>
 
 #define SIM_API __attribute__((visibility("default")))
 

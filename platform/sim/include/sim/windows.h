@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <sim/sim.h>
-#include <windows.h>
+#include <win32_names.h>
 
 namespace sim {
 
