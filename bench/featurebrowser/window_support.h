@@ -4,6 +4,7 @@
 // feature browser's resources as MFC's.
 
 #include <afxwin.h>
+#include <mfc_internal.h>
 #include <sim/windows.h>
 
 inline CWnd& reportParentWindow() {

@@ -2,7 +2,7 @@
 
 // What the MFC stand-in offers the rest of the platform and sim beyond MFC itself.
 
-#include <windows.h>
+#include <afxwin.h>
 
 namespace qrxplat {
 
@@ -17,3 +17,6 @@ void resetWindows();
 void clearTemporaries();
 
 }  // namespace qrxplat
+
+// Where resources come from; the host sets it, the add-ons only save and restore it.
+MFC_API void AfxSetResourceHandle(HINSTANCE hInstResource);

@@ -15,6 +15,7 @@
 #include <sim/bars.h>
 #include <sim/host.h>
 #include <sim/import.h>
+#include <mfc_internal.h>
 #include <sim/windows.h>
 
 #include "FeatureDataModel.h"

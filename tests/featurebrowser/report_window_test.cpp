@@ -11,6 +11,7 @@
 #include <sim/host.h>
 #include <sim/report.h>
 #include <sim/sim.h>
+#include <mfc_internal.h>
 #include <sim/windows.h>
 
 #include "FeatureDataModel.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sim/sim.h>
+#include <mfc_internal.h>
 #include <sim/windows.h>
 
 namespace {

@@ -17,15 +17,8 @@ class CDataExchange;
 struct CCreateContext;
 
 // Control-bar styles.
-#define CBRS_BORDER_LEFT 0x0100L
-#define CBRS_BORDER_TOP 0x0200L
 #define CBRS_BORDER_RIGHT 0x0400L
-#define CBRS_BORDER_BOTTOM 0x0800L
 #define CBRS_ALIGN_LEFT 0x1000L
-#define CBRS_ALIGN_TOP 0x2000L
-#define CBRS_ALIGN_RIGHT 0x4000L
-#define CBRS_ALIGN_BOTTOM 0x8000L
-#define CBRS_ALIGN_ANY 0xF000L
 #define CBRS_LEFT (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
 
 // A rectangle with MFC's conveniences.
@@ -402,7 +395,6 @@ class MFC_API CGdiObject : public CObject {
     CGdiObject& operator=(CGdiObject const&) = delete;
 
     BOOL DeleteObject();
-    HANDLE GetSafeHandle() const { return m_hObject; }
 
     HANDLE m_hObject;
 };
@@ -420,14 +412,11 @@ class MFC_API CBitmap : public CGdiObject {
 // ---- module state and resources
 
 struct MFC_API AFX_MODULE_STATE {
-    HINSTANCE m_hCurrentInstanceHandle;
     HINSTANCE m_hCurrentResourceHandle;  // where resources (dialog templates, icons) come from
 };
 
 MFC_API AFX_MODULE_STATE* AfxGetModuleState();
 MFC_API HINSTANCE AfxGetResourceHandle();
-MFC_API void AfxSetResourceHandle(HINSTANCE hInstResource);
-MFC_API HINSTANCE AfxGetInstanceHandle();
 
 // ---- threads and message boxes
 

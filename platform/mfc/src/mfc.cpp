@@ -53,7 +53,7 @@ HINSTANCE hostModule() {
 }
 
 AFX_MODULE_STATE& moduleState() {
-    static AFX_MODULE_STATE state{hostModule(), hostModule()};
+    static AFX_MODULE_STATE state{hostModule()};
     return state;
 }
 
@@ -70,7 +70,7 @@ void resetWindows() {
     destroyAllWindows();
     clearTemporaries();
     uiThread().makeWindow();
-    moduleState() = AFX_MODULE_STATE{hostModule(), hostModule()};
+    moduleState() = AFX_MODULE_STATE{hostModule()};
 }
 
 }  // namespace qrxplat
@@ -96,10 +96,6 @@ HINSTANCE AfxGetResourceHandle() {
 
 void AfxSetResourceHandle(HINSTANCE hInstResource) {
     moduleState().m_hCurrentResourceHandle = hInstResource;
-}
-
-HINSTANCE AfxGetInstanceHandle() {
-    return moduleState().m_hCurrentInstanceHandle;
 }
 
 namespace sim {
