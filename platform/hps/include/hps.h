@@ -87,12 +87,8 @@ class HPS_API Component {
     // The kit's component types; those of the model's topology lie in the 0x5000 block.
     enum ComponentType : uint32_t {
         None = 0,
-        ExchangeTopoShell = 0x5003,
         ExchangeTopoFace = 0x5004,
-        ExchangeTopoLoop = 0x5005,
-        ExchangeTopoCoEdge = 0x5006,
         ExchangeTopoEdge = 0x5007,
-        ExchangeTopoVertex = 0x5008,
     };
 
     Component();

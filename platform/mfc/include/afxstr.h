@@ -14,12 +14,9 @@ class CString {
 
     operator LPCTSTR() const { return text_.c_str(); }  // NOLINT
     LPCTSTR GetString() const { return text_.c_str(); }
-    int GetLength() const { return static_cast<int>(text_.size()); }
-    BOOL IsEmpty() const { return text_.empty() ? TRUE : FALSE; }
     void Empty() { text_.clear(); }
-    // Like wcscmp / _wcsicmp.
+    // Like wcscmp.
     int Compare(LPCTSTR other) const { return text_.compare(other ? other : L""); }
-    int CompareNoCase(LPCTSTR other) const { return _wcsicmp(text_.c_str(), other ? other : L""); }
 
     friend bool operator==(CString const& a, LPCTSTR b) { return a.Compare(b) == 0; }
     friend bool operator!=(CString const& a, LPCTSTR b) { return a.Compare(b) != 0; }
