@@ -135,6 +135,19 @@ INSTANTIATE_TEST_SUITE_P(Pixels, OutlookTabImages,
                                            PixelCase{21, 21, 31, 150, 503, 507}),
                          [](auto const& param) { return "w" + std::to_string(param.param.w); });
 
+TEST_F(OutlookTab, ImageListsThatCannotBeMadeStillGiveTheTabAndThePane) {
+    sim::setImagePixels(0, 0);
+    sim::OutlookBarState s = add(1, 1);
+    EXPECT_EQ(s.imageLists.size(), 1u);  // the host's own
+    EXPECT_TRUE(s.toolbarImageLists.empty());
+    ASSERT_EQ(s.tabs.size(), 2u);
+    EXPECT_EQ(s.tabs[1].window, plugin.pane.GetSafeHwnd());
+    EXPECT_EQ(s.tabs[1].imageIndex, 1);
+    EXPECT_FALSE(s.tabs[1].visible);
+    EXPECT_EQ(resources->registeredWindows, (std::vector<HWND>{plugin.pane.GetSafeHwnd()}));
+    EXPECT_EQ(sim::liveBitmaps(), 0);
+}
+
 TEST_F(OutlookTab, ImagesFollowTheDisplayScale) {
     sim::setDisplayScale(200);
     sim::setImagePixels(32, 32);

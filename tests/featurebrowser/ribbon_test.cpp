@@ -156,7 +156,8 @@ TEST_F(Ribbon, AGermanInterfaceSeeksWerkzeugeIgnoringCase) {
     sim::setUiLanguage(1031);
     std::vector<RibbonCategorySpec> categories = standard();
     categories[4].panels = {L"Prüfen", L"WERKZEUGE"};
-    categories[1].panels = {L"A", L"werkzeuge", L"C"};
+    // Two matching panels in category b: the first takes the button, none is inserted.
+    categories[1].panels = {L"A", L"werkzeuge", L"WerkZeuge", L"C"};
     HWND bar = add(categories);
     sim::RibbonState s = state(bar);
     ASSERT_EQ(s.categories[4].panels[1].elements.size(), 1u);
@@ -164,9 +165,10 @@ TEST_F(Ribbon, AGermanInterfaceSeeksWerkzeugeIgnoringCase) {
     EXPECT_EQ(s.categories[4].panels[1].elements[0].toolTip,
               L"Geometriemerkmale anzeigen und hervorheben");
     EXPECT_EQ(s.categories[4].panels[1].elements[0].engName, L"Features");
-    ASSERT_EQ(s.categories[1].panels.size(), 3u);
+    ASSERT_EQ(s.categories[1].panels.size(), 4u);
     ASSERT_EQ(s.categories[1].panels[1].elements.size(), 1u);
     EXPECT_EQ(s.categories[1].panels[1].elements[0].engName, L"Feature");
+    EXPECT_TRUE(s.categories[1].panels[2].elements.empty());
 }
 
 TEST_F(Ribbon, AWindowThatIsNoRibbonBarIsLeftAloneAndNoCategoryIsShownLater) {
