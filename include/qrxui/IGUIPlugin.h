@@ -44,8 +44,12 @@ class QRX_HOST_API IGUIPlugin : public qrx::IPlugin, public qrx::IView, public q
     virtual void AddToWindow(HWND window, std::shared_ptr<IResourceManager> resources);
     virtual void OnCommand(HWND window, UINT id, std::shared_ptr<qrx::IApplication> application);
     virtual void OnUpdateCommand(HWND window, UINT id, CommandState* state);
+    virtual void AddToContextMenu(HMENU menu, UINT context);
+    virtual void OnTabActivate(UINT tab);
     // The English text of the plug-in's string `id`.
     virtual void GetEngString(UINT id, std::wstring& text);
+    // True when the plug-in took the key press.
+    virtual bool OnHotKeyPress(MSG const* message);
     virtual void ClosePane(std::shared_ptr<qrx::IApplication> application);
     virtual bool IsEnabled();
 

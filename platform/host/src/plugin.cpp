@@ -85,8 +85,13 @@ void IGUIPlugin::AddToOutlookBar(HWND, std::shared_ptr<IResourceManager>) {}
 void IGUIPlugin::AddToWindow(HWND, std::shared_ptr<IResourceManager>) {}
 void IGUIPlugin::OnCommand(HWND, UINT, std::shared_ptr<qrx::IApplication>) {}
 void IGUIPlugin::OnUpdateCommand(HWND, UINT, CommandState*) {}
+void IGUIPlugin::AddToContextMenu(HMENU, UINT) {}
+void IGUIPlugin::OnTabActivate(UINT) {}
 void IGUIPlugin::GetEngString(UINT, std::wstring& text) {
     text.clear();
+}
+bool IGUIPlugin::OnHotKeyPress(MSG const*) {
+    return false;
 }
 void IGUIPlugin::ClosePane(std::shared_ptr<qrx::IApplication>) {}
 bool IGUIPlugin::IsEnabled() {
