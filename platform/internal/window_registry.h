@@ -41,7 +41,6 @@ HWND childById(HWND parent, int id);
 int controlId(HWND window);
 std::wstring windowClass(HWND window);
 DWORD windowStyle(HWND window);
-DWORD windowExStyle(HWND window);
 std::wstring windowText(HWND window);
 // Sends WM_SETTEXT.
 bool setWindowText(HWND window, std::wstring const& text);

@@ -252,7 +252,6 @@ class MFC_API CWnd : public CCmdTarget {
     virtual BOOL DestroyWindow();
     // The object takes over an existing window (its messages now reach this object's map).
     BOOL SubclassWindow(HWND hWnd);
-    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     // Gives the window back to default processing; answers its handle.
     HWND UnsubclassWindow();
 
@@ -260,7 +259,6 @@ class MFC_API CWnd : public CCmdTarget {
     int GetDlgCtrlID() const;
     CWnd* GetParent() const;
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
 
     // Screen coordinates.
     void GetWindowRect(LPRECT lpRect) const;
@@ -284,9 +282,6 @@ class MFC_API CWnd : public CCmdTarget {
     int GetWindowTextLength() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HICON GetIcon(BOOL bBigIcon) const;
-
-    CWnd* SetFocus();
-    static CWnd* GetFocus();
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // Offered each posted message before it is dispatched, from the focus window up through

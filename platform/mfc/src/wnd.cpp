@@ -193,12 +193,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
-    HWND h = pParent && pParent->m_hWnd ? qrxplat::childById(pParent->m_hWnd, static_cast<int>(nID))
-                                        : nullptr;
-    return h ? SubclassWindow(h) : FALSE;
-}
-
 HWND CWnd::UnsubclassWindow() {
     HWND h = m_hWnd;
     if (h)
@@ -221,10 +215,6 @@ CWnd* CWnd::GetParent() const {
 
 DWORD CWnd::GetStyle() const {
     return qrxplat::windowStyle(m_hWnd);
-}
-
-DWORD CWnd::GetExStyle() const {
-    return qrxplat::windowExStyle(m_hWnd);
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const {
@@ -317,16 +307,6 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 
 HICON CWnd::GetIcon(BOOL bBigIcon) const {
     return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
-}
-
-CWnd* CWnd::SetFocus() {
-    if (!m_hWnd)
-        return nullptr;
-    return FromHandle(qrxplat::setFocusWindow(m_hWnd));
-}
-
-CWnd* CWnd::GetFocus() {
-    return FromHandle(qrxplat::focusWindow());
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {

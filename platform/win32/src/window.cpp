@@ -269,11 +269,6 @@ DWORD windowStyle(HWND h) {
     return w ? w->spec.style : 0;
 }
 
-DWORD windowExStyle(HWND h) {
-    Window* w = find(h);
-    return w ? w->spec.exStyle : 0;
-}
-
 std::wstring windowText(HWND h) {
     Window* w = find(h);
     return w ? w->spec.text : std::wstring();
