@@ -74,7 +74,7 @@ struct Scene {
 
     void grow(int parent, int depth, int maxDepth, int nodes) {
         for (int k = 0; k < kFanout && static_cast<int>(tree.size()) < nodes; ++k) {
-            int id = tree.addNode(parent, qrxsg::Transform::translation(float(k), 1, 0));
+            int id = tree.addNode(parent, sim::translation(float(k), 1, 0));
             if (depth + 1 < maxDepth)
                 grow(id, depth + 1, maxDepth, nodes);
         }

@@ -15,7 +15,6 @@ class QRX_HOST_API GUID {
     explicit GUID(const wchar_t* text);
 
     std::wstring toString() const;
-    bool isNull() const;
 
     friend bool operator==(GUID const& a, GUID const& b);
     friend bool operator!=(GUID const& a, GUID const& b) { return !(a == b); }

@@ -16,7 +16,6 @@ class QRX_HOST_API SCInfo : public Schema {
 
     // The model file's path.
     std::wstring const& file() const { return file_; }
-    void setFile(std::wstring file) { file_ = std::move(file); }
 
     int infoCode;
 

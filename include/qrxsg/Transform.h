@@ -11,14 +11,6 @@ class Transform : public qrxmath::Tuple<float, 16> {
     Transform() : qrxmath::Tuple<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
     explicit Transform(qrxmath::Tuple<float, 16> const& matrix)
         : qrxmath::Tuple<float, 16>(matrix) {}
-
-    static Transform translation(float x, float y, float z) {
-        Transform t;
-        t[12] = x;
-        t[13] = y;
-        t[14] = z;
-        return t;
-    }
 };
 
 }  // namespace qrxsg

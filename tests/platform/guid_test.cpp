@@ -27,9 +27,9 @@ TEST(GUID, MalformedTextGivesTheNullGuid) {
          {L"", L"5593F712-5883-4D06-9288-F94F64B2C7D8", L"{5593F712-5883-4D06-9288-F94F64B2C7D}",
           L"{5593F712-5883-4D06-9288-F94F64B2C7D8}x", L"{5593G712-5883-4D06-9288-F94F64B2C7D8}"}) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(text)));
-        EXPECT_TRUE(qrx::GUID(text).isNull());
+        EXPECT_EQ(qrx::GUID(text), qrx::GUID());
     }
-    EXPECT_TRUE(qrx::GUID(nullptr).isNull());
+    EXPECT_EQ(qrx::GUID(nullptr), qrx::GUID());
 }
 
 }  // namespace

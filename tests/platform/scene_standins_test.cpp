@@ -41,10 +41,10 @@ struct Recorder : qrxsgutils::Traverser {
 
 TEST(SceneWalk, VisitsDepthFirstWithTheMatricesAsked) {
     sim::SceneTree tree;
-    int root = tree.addNode(-1, qrxsg::Transform::translation(1, 0, 0));
-    int a = tree.addNode(root, qrxsg::Transform::translation(2, 0, 0));
-    tree.addNode(a, qrxsg::Transform::translation(4, 0, 0));
-    tree.addNode(root, qrxsg::Transform::translation(8, 0, 0));
+    int root = tree.addNode(-1, sim::translation(1, 0, 0));
+    int a = tree.addNode(root, sim::translation(2, 0, 0));
+    tree.addNode(a, sim::translation(4, 0, 0));
+    tree.addNode(root, sim::translation(8, 0, 0));
 
     Recorder world(true);
     sim::traverse(tree, world);

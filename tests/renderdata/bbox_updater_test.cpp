@@ -33,7 +33,7 @@ class Updater : public ::testing::Test {
     Updater() {
         int const parents[kNodes] = {-1, R, A, M, A, R, B};
         for (int node = 0; node < kNodes; ++node)
-            tree.addNode(parents[node], qrxsg::Transform::translation(float(node + 1), 0, 0));
+            tree.addNode(parents[node], sim::translation(float(node + 1), 0, 0));
 
         topology->resize(kNodes);
         boxes.resize(2 * kNodes);

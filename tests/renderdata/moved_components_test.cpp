@@ -11,6 +11,7 @@
 #include <qrxglutils/MarkupUtils.h>
 #include <qrxsg/SCSceneRes.h>
 #include <qrxsg/SCSceneTopo.h>
+#include <sim/scene.h>
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Scene {
             topology->nodeTransforms.setValue(static_cast<int>(node), transformOf[node]);
         resources->resize(static_cast<unsigned>(transforms));
         for (int t = 0; t < transforms; ++t) {
-            auto transform = qrxsg::Transform::translation(float(t), 2.0f, -3.0f);
+            auto transform = sim::translation(float(t), 2.0f, -3.0f);
             resources->originalTransforms.setValue(t, transform);
             resources->currentTransforms.setValue(t, transform);
         }

@@ -61,10 +61,6 @@ std::wstring GUID::toString() const {
     return buf;
 }
 
-bool GUID::isNull() const {
-    return *this == GUID();
-}
-
 bool operator==(GUID const& a, GUID const& b) {
     return a.data1_ == b.data1_ && a.data2_ == b.data2_ && a.data3_ == b.data3_ &&
            std::memcmp(a.data4_, b.data4_, 8) == 0;

@@ -10,11 +10,21 @@
 #include <qrxmath/Tuple.h>
 #include <qrxsg/IFactory.h>
 #include <qrxsg/Schema.h>
+#include <qrxsg/Transform.h>
 #include <qrxsgutils/Traverser.h>
 
 #define SIM_API __attribute__((visibility("default")))
 
 namespace sim {
+
+// A transform that only moves by (x, y, z).
+inline qrxsg::Transform translation(float x, float y, float z) {
+    qrxsg::Transform t;
+    t[12] = x;
+    t[13] = y;
+    t[14] = z;
+    return t;
+}
 
 // A tree of scene nodes with their matrices. Ids are given in order from 0, so a node's parent
 // always has a smaller id.
