@@ -14,8 +14,6 @@
 #define XTP_API __attribute__((visibility("default")))
 #endif
 
-typedef intptr_t INT_PTR;
-
 // The task dialog's stock warning icon (a resource id, not a text).
 #ifndef TD_WARNING_ICON
 #define TD_WARNING_ICON ((LPCWSTR)(uintptr_t)(WORD)(-1))
