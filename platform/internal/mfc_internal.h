@@ -3,6 +3,13 @@
 // What the MFC stand-in offers the rest of the platform and sim beyond MFC itself.
 
 #include <afxwin.h>
+#include <win32_names.h>
+
+// Message-map entries that only the stand-ins' own classes and the tests use.
+#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, AfxSig_vv, AFX_MSG_THUNK_OF(self->OnDestroy())},
+#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, AfxSig_vv, AFX_MSG_THUNK_OF(self->OnClose())},
+#define ON_MESSAGE(message, memberFxn) \
+    {message, 0, 0, 0, AfxSig_lwl, AFX_MSG_THUNK_OF(*result = self->memberFxn(wParam, lParam))},
 
 namespace qrxplat {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <mfc_internal.h>
 #include <sim/sim.h>
 #include <sim/ui.h>
 #include <sim/windows.h>

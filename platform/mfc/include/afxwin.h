@@ -168,7 +168,6 @@ struct AFX_MSGMAP {
      0,                \
      AfxSig_is,        \
      AFX_MSG_THUNK_OF(*result = self->OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam)))},
-#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, AfxSig_vv, AFX_MSG_THUNK_OF(self->OnDestroy())},
 #define ON_WM_SIZE() \
     {WM_SIZE,        \
      0,              \
@@ -183,9 +182,6 @@ struct AFX_MSGMAP {
      0,                    \
      AfxSig_vbw,           \
      AFX_MSG_THUNK_OF(self->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)))},
-#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, AfxSig_vv, AFX_MSG_THUNK_OF(self->OnClose())},
-#define ON_MESSAGE(message, memberFxn) \
-    {message, 0, 0, 0, AfxSig_lwl, AFX_MSG_THUNK_OF(*result = self->memberFxn(wParam, lParam))},
 #define ON_BN_CLICKED(id, memberFxn) \
     {WM_COMMAND,                     \
      BN_CLICKED,                     \

@@ -2,6 +2,7 @@
 
 #include <resource_section.h>
 
+#include "mfc_internal.h"
 #include "window_registry.h"
 
 namespace {

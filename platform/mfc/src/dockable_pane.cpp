@@ -4,6 +4,7 @@
 
 #include <sim/windows.h>
 
+#include "mfc_internal.h"
 #include "window_registry.h"
 
 namespace {

@@ -82,14 +82,11 @@ struct MSG {
 
 // Window messages.
 #define WM_CREATE 0x0001
-#define WM_DESTROY 0x0002
 #define WM_SIZE 0x0005
-#define WM_CLOSE 0x0010
 #define WM_SHOWWINDOW 0x0018
 #define WM_NOTIFY 0x004E
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
-#define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 
 // WM_SIZE types; WM_SETICON kinds.
