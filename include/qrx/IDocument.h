@@ -25,14 +25,8 @@ class QRX_HOST_API IDocument {
     // Empty when the document has no view.
     virtual HPS::Canvas GetCanvas() const;
 
-  protected:
-    void setCADModel(HPS::CADModel model) { model_ = std::move(model); }
-    void setCanvas(HPS::Canvas canvas) { canvas_ = canvas; }
-
   private:
     std::map<short, std::shared_ptr<qrxsg::Schema>> schemas_;
-    HPS::CADModel model_;
-    HPS::Canvas canvas_;
 };
 
 }  // namespace qrx

@@ -35,10 +35,10 @@ void IDocument::setSchema(short const& number, std::shared_ptr<qrxsg::Schema> sc
 }
 
 HPS::CADModel IDocument::GetCADModel() const {
-    return model_;
+    return HPS::CADModel();
 }
 HPS::Canvas IDocument::GetCanvas() const {
-    return canvas_;
+    return HPS::Canvas();
 }
 
 IHintSource::~IHintSource() = default;
@@ -96,6 +96,13 @@ namespace sim {
 
 Document::Document() = default;
 Document::~Document() = default;
+
+HPS::CADModel Document::GetCADModel() const {
+    return model_;
+}
+HPS::Canvas Document::GetCanvas() const {
+    return canvas_;
+}
 
 std::shared_ptr<Document> makeDocument() {
     return std::make_shared<Document>();

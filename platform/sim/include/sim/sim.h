@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <hps.h>
@@ -31,8 +32,15 @@ class SIM_API Document : public qrx::IDocument {
   public:
     Document();
     ~Document() override;
-    using qrx::IDocument::setCADModel;
-    using qrx::IDocument::setCanvas;
+
+    HPS::CADModel GetCADModel() const override;
+    HPS::Canvas GetCanvas() const override;
+    void setCADModel(HPS::CADModel model) { model_ = std::move(model); }
+    void setCanvas(HPS::Canvas canvas) { canvas_ = canvas; }
+
+  private:
+    HPS::CADModel model_;
+    HPS::Canvas canvas_;
 };
 
 SIM_API std::shared_ptr<Document> makeDocument();
