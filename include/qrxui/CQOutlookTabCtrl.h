@@ -29,8 +29,6 @@ class QRX_HOST_API CQOutlookTabCtrl : public CMFCOutlookBarTabCtrl {
         int width;
         DWORD maskColour;
     };
-    static int keepCopy(std::vector<ImageList>& lists, HIMAGELIST imageList, int width,
-                        DWORD maskColour);
 
     std::vector<ImageList> m_imageLists;
     std::vector<ImageList> m_toolbarImageLists;

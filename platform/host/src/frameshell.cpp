@@ -49,14 +49,19 @@ int CQOutlookTabCtrl::GetImageListCount() const {
     return static_cast<int>(m_imageLists.size());
 }
 
-int CQOutlookTabCtrl::keepCopy(std::vector<ImageList>& lists, HIMAGELIST imageList, int width,
-                               DWORD maskColour) {
+namespace {
+
+// Appends a copy of the list; its index, or -1 for a handle that is no image list.
+template <class Lists>
+int keepCopy(Lists& lists, HIMAGELIST imageList, int width, DWORD maskColour) {
     HIMAGELIST copy = qrxplat::duplicateImageList(imageList);
     if (!copy)
         return -1;
     lists.push_back({copy, width, maskColour});
     return static_cast<int>(lists.size()) - 1;
 }
+
+}  // namespace
 
 int CQOutlookTabCtrl::AddImageList(HIMAGELIST imageList, int width, DWORD maskColour) {
     return keepCopy(m_imageLists, imageList, width, maskColour);
