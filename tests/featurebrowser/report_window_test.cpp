@@ -32,11 +32,11 @@ Feature hole(std::wstring key, double depth, double x = 0) {
 }
 
 // A report window made as the pane makes it: a child of a plain window, created from template
-// 145 with its data model, and shown.
+// 145 with its data model, and shown, while the resource handle is the host's.
 class ReportWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        AfxSetResourceHandle(sim::moduleHandle(L"featurebrowser.dll"));
+        AfxSetResourceHandle(reinterpret_cast<HINSTANCE>(0x4711));
         ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE,
                                     RECT{100, 50, 1100, 650}, nullptr, 0));
         sim::setDisplayPrecision(*document, 2);
