@@ -267,6 +267,7 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     }
     EXPECT_LT(sim::windowRect(report()).bottom - sim::windowRect(report()).top, 0);
     EXPECT_TRUE(sim::isVisible(report()));
+    EXPECT_FALSE(sim::isVisible(sim::childWindow(window(), 153)));  // the frame stays hidden
 }
 
 TEST_F(ReportWindow, AnchorsMoveTheButtonsWithTheWindowsGrowth) {
@@ -559,7 +560,24 @@ TEST_F(Highlight, OtherEventsAndMissingViewsAreNotHandled) {
     EXPECT_EQ(dlg->Handle(&other), Result::NotHandled);
     document->setCanvas(HPS::Canvas());
     EXPECT_EQ(sim::injectEvent(event(Action::AddHighlight, 0x5004))[0], Result::NotHandled);
+    document->setCanvas(HPS::Canvas(1));
+    dlg->document.reset();
+    for (Action action : {Action::AddHighlight, Action::RemoveHighlight})
+        EXPECT_EQ(sim::injectEvent(event(action, 0x5004))[0], Result::NotHandled);
     EXPECT_TRUE(selection().empty());
+}
+
+// Rows sorted by a column no longer stand in record order: both roads go by the record.
+TEST_F(Highlight, BothRoadsFollowTheRecordsOfASortedTable) {
+    sim::sortReport(report(), 5, false);
+    ASSERT_EQ(sim::reportRows(report()), (std::vector<int>{2, 1, 0}));
+    sim::clickReportRows(report(), {0});
+    EXPECT_EQ(calls().back().ids, (std::vector<int>{4}));
+    features->browserHighlight = false;
+    features->highlightedIds = {1};
+    dlg->reportControl.GetSelectedRows()->Clear();
+    sim::injectEvent(event(Action::AddHighlight, 0x5004));
+    EXPECT_EQ(selection(), (std::vector<int>{2}));
 }
 
 TEST_F(Highlight, AnIdWhoseRecordIndexIsNotBelowTheRecordCountIsSkipped) {
