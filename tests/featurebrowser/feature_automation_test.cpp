@@ -126,6 +126,21 @@ TEST_F(ReportWriter, NumbersInTheClassicFormWhateverTheGlobalLocale) {
     EXPECT_EQ(text, std::string(kHeader) + "2.5,Plate,Hole,2,mm,\"D=5\",\"\"\r\n");
 }
 
+// The model's name may hold any character; the report is named after it all the same, and
+// nothing escapes to the host.
+TEST_F(ReportWriter, AModelNameOutsideAsciiNamesItsReport) {
+    document->setSchema(qrxplat::schema::kInfo,
+                        std::make_shared<qrxsg::SCInfo>(L"C:\\models\\B\u00fcgel \u6a21.prt"));
+    std::string text;
+    ASSERT_NO_THROW(text = [&] {
+        FeatureAutomationReport report(document, 2.5);
+        report.writeRows({row(L"Plate", L"D=5", L"")});
+        return read(fs::u8path("B\xc3\xbcgel \xe6\xa8\xa1_FeatureAutomationReport.csv"));
+    }());
+    EXPECT_EQ(text, std::string(kHeader) + "2.5,Plate,Hole,2,mm,\"D=5\",\"\"\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(ReportWriter, WithoutFileInformationNothingIsWritten) {
     auto bare = sim::makeDocument();
     {

@@ -105,6 +105,18 @@ TEST_F(HostsimCommands, ReportOnARefusedFormatWritesNothing) {
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
+// A report left by an earlier run is not this run's: a refused model of the same file name
+// writes nothing and says so.
+TEST_F(HostsimCommands, ARefusedRunBesideAnEarlierReportWritesNothing) {
+    ASSERT_EQ(hostsim("report", testfiles::samplePath("bracket.json")).status, 0);
+    std::string const step = testfiles::writeFile("bracket.json", R"({"format": 13})");
+    Output const run = hostsim("report", step);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "message box: Quorvex identifies features in CATIA, NX, Creo and Solidworks files "
+              "only.\nno report written\n");
+}
+
 // ---- features
 
 struct FeaturesCase {
@@ -219,6 +231,19 @@ const FeaturesCase kFeaturesCases[] = {
      0,
      {"command 111: disabled, unchecked"},
      {"message box", "table:"}},
+    {"AfterTheCloseNoTable",
+     "bracket.json",
+     "--close --click=1 --copy --highlight=9",
+     0,
+     {"close the pane", "click rows 1", "no table: the pane is closed", "copy",
+      "no table: the pane is closed", "view highlights ids 9", "no table: the pane is closed"},
+     {"view: highlight ids", "clipboard:", "rows selected"}},
+    {"RowOutsideTheTable",
+     "bracket.json",
+     "--click=2 --click=0,11",
+     2,
+     {"table: 7 columns, 11 rows", "--click: no row 11, the table has 11 rows"},
+     {"click rows"}},
     {"UnknownOption", "bracket.json", "--clik=1", 2, {"usage: hostsim features .*"}, {"command"}},
     {"RowsNotNumbers",
      "bracket.json",

@@ -392,17 +392,23 @@ int report(std::vector<std::string> const& args) {
     FeatureHost host(args[0], args[1], true);
     if (!host.ready())
         return 1;
+    // Named after the model file, in the current directory; an earlier run's report may be
+    // there already, and only a run that adds to it has written a report.
+    std::wstring const name =
+        qrx::FilePath(StringUtils::convert(args[0])).getFName() + L"_FeatureAutomationReport.csv";
+    auto size = [&name]() -> long long {
+        std::ifstream probe(narrow(name), std::ios::binary | std::ios::ate);
+        return probe ? static_cast<long long>(probe.tellg()) : -1;
+    };
+    long long const before = size();
     host.hint(3);
     sim::setFeatureAutomation(true);
     host.hint(51);
     sim::setFeatureAutomation(false);
     printShown();
 
-    // Named after the model file, in the current directory.
-    std::wstring const name =
-        qrx::FilePath(StringUtils::convert(args[0])).getFName() + L"_FeatureAutomationReport.csv";
     std::ifstream in(narrow(name), std::ios::binary);
-    if (!in) {
+    if (!in || size() == before) {
         std::printf("no report written\n");
         return 1;
     }
@@ -436,11 +442,29 @@ int features(std::vector<std::string> const& args) {
         return 0;
     printPane();
     printTable(report);
+    size_t const rows = sim::reportRows(report).size();
+    for (FeaturesAction const& action : options.actions) {
+        if (action.kind != FeaturesAction::Click)
+            continue;
+        for (int row : action.numbers) {
+            if (static_cast<size_t>(row) >= rows) {
+                std::fflush(stdout);  // the message after the table it refers to
+                std::fprintf(stderr, "--click: no row %d, the table has %zu rows\n", row, rows);
+                return 2;
+            }
+        }
+    }
 
     for (FeaturesAction const& action : options.actions) {
+        // After the user's close the pane holds no table to click or copy.
+        bool const table = sim::isWindow(report);
         switch (action.kind) {
             case FeaturesAction::Click: {
                 std::printf("click rows %s\n", joined(action.numbers).c_str());
+                if (!table) {
+                    std::printf("no table: the pane is closed\n");
+                    break;
+                }
                 size_t const from = sim::highlightCalls().size();
                 sim::clickReportRows(report, action.numbers);
                 printHighlightCalls(from);
@@ -448,6 +472,10 @@ int features(std::vector<std::string> const& args) {
             }
             case FeaturesAction::Copy: {
                 std::printf("copy\n");
+                if (!table) {
+                    std::printf("no table: the pane is closed\n");
+                    break;
+                }
                 HWND window = firstWindowOf("FeatureReportDlg");
                 sim::clickButton(window ? sim::childWindow(window, kCopyButton) : nullptr);
                 std::printf("clipboard:\n");
@@ -460,8 +488,10 @@ int features(std::vector<std::string> const& args) {
             case FeaturesAction::Highlight:
                 std::printf("view highlights ids %s\n", joined(action.numbers).c_str());
                 host.highlightInView(action.numbers);
-                if (sim::isWindow(report))
+                if (table)
                     printSelection(report);
+                else
+                    std::printf("no table: the pane is closed\n");
                 break;
             case FeaturesAction::Close:
                 std::printf("close the pane\n");

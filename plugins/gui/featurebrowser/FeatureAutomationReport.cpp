@@ -6,6 +6,7 @@
 
 #include <qrx/FilePath.h>
 #include <qrxsg/SCInfo.h>
+#include <qrxsgutils/StringUtils.h>
 
 #include "SchemaNumbers.h"
 
@@ -34,6 +35,13 @@ void writeText(std::wofstream& file, std::wstring const& text) {
     file.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
 }
 
+// The report's path from its wide name through UTF-8, which names every character: a
+// path made from wide text directly converts it with the "C" locale and throws on the
+// first character outside ASCII.
+std::filesystem::path filePath(std::wstring const& name) {
+    return std::filesystem::u8path(qrxsgutils::StringUtils::convert(name));
+}
+
 std::wstring const& value(FeatureRow const& row, std::wstring const& key) {
     static const std::wstring kNone;
     auto it = row.find(key);
@@ -54,7 +62,7 @@ FeatureAutomationReport::FeatureAutomationReport(std::shared_ptr<qrx::IDocument>
     // The model's file name alone, so that the report lies in the current directory.
     reportPath = qrx::FilePath(info->file()).getFName() + kReportSuffix;
 
-    std::filesystem::path const path(reportPath);
+    std::filesystem::path const path = filePath(reportPath);
     std::wifstream probe(path);
     bool const existed = probe.is_open();
     file.open(path, std::ios::out | std::ios::app | std::ios::binary);
@@ -75,8 +83,7 @@ FeatureAutomationReport::~FeatureAutomationReport() {
 
 void FeatureAutomationReport::writeRows(std::vector<FeatureRow> const& rows) {
     if (!reportPath.empty())
-        file.open(std::filesystem::path(reportPath),
-                  std::ios::out | std::ios::app | std::ios::binary);
+        file.open(filePath(reportPath), std::ios::out | std::ios::app | std::ios::binary);
     for (FeatureRow const& row : rows)
         writeRow(row);
     file.close();
