@@ -33,11 +33,11 @@ Feature hole(std::wstring key, double depth, double x = 0) {
 }
 
 // A report window made as the pane makes it: a child of a plain window, created from template
-// 145 with its data model, and shown.
+// 145 with its data model, and shown, while the resource handle is the host's.
 class ReportWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        AfxSetResourceHandle(sim::moduleHandle(L"featurebrowser.dll"));
+        AfxSetResourceHandle(reinterpret_cast<HINSTANCE>(0x4711));
         ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE,
                                     RECT{100, 50, 1100, 650}, nullptr, 0));
         sim::setDisplayPrecision(*document, 2);
@@ -268,6 +268,7 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     }
     EXPECT_LT(sim::windowRect(report()).bottom - sim::windowRect(report()).top, 0);
     EXPECT_TRUE(sim::isVisible(report()));
+    EXPECT_FALSE(sim::isVisible(sim::childWindow(window(), 153)));  // the frame stays hidden
 }
 
 TEST_F(ReportWindow, AnchorsMoveTheButtonsWithTheWindowsGrowth) {
@@ -560,7 +561,24 @@ TEST_F(Highlight, OtherEventsAndMissingViewsAreNotHandled) {
     EXPECT_EQ(dlg->Handle(&other), Result::NotHandled);
     document->setCanvas(HPS::Canvas());
     EXPECT_EQ(sim::injectEvent(event(Action::AddHighlight, 0x5004))[0], Result::NotHandled);
+    document->setCanvas(HPS::Canvas(1));
+    dlg->document.reset();
+    for (Action action : {Action::AddHighlight, Action::RemoveHighlight})
+        EXPECT_EQ(sim::injectEvent(event(action, 0x5004))[0], Result::NotHandled);
     EXPECT_TRUE(selection().empty());
+}
+
+// Rows sorted by a column no longer stand in record order: both roads go by the record.
+TEST_F(Highlight, BothRoadsFollowTheRecordsOfASortedTable) {
+    sim::sortReport(report(), 5, false);
+    ASSERT_EQ(sim::reportRows(report()), (std::vector<int>{2, 1, 0}));
+    sim::clickReportRows(report(), {0});
+    EXPECT_EQ(calls().back().ids, (std::vector<int>{4}));
+    features->browserHighlight = false;
+    features->highlightedIds = {1};
+    dlg->reportControl.GetSelectedRows()->Clear();
+    sim::injectEvent(event(Action::AddHighlight, 0x5004));
+    EXPECT_EQ(selection(), (std::vector<int>{2}));
 }
 
 TEST_F(Highlight, AnIdWhoseRecordIndexIsNotBelowTheRecordCountIsSkipped) {

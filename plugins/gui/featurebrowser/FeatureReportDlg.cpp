@@ -139,7 +139,9 @@ void FeatureReportDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL FeatureReportDlg::OnInitDialog() {
     CXTPResizeDialog::OnInitDialog();
 
-    SetIcon(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kIcon)), TRUE);
+    // The plug-in's own module: while the pane creates the window the resource handle is the
+    // host's.
+    SetIcon(LoadIconW(::GetModuleHandleW(kModule), MAKEINTRESOURCEW(kIcon)), TRUE);
 
     SetResize(kPlaceholderId, CXTPResizeRect(1, 1, 1, 1));
     SetResize(kCopyId, CXTPResizeRect(1, 1, 1, 1));
