@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include <qrxexchange/FeaturePopulator.h>
 #include <qrxsg/SCFeatures.h>
@@ -195,6 +196,11 @@ struct BadCase {
     const char* message;  // a part of the error's text
     bool formatReadable;  // GetFormat still answers
 };
+
+// CTest's listing names the case instead of dumping its bytes.
+void PrintTo(BadCase const& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadDescription : public ::testing::TestWithParam<BadCase> {};
 
