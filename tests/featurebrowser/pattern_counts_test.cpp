@@ -313,7 +313,8 @@ struct SharedCase {
 
 class SharedNestedPatterns : public ::testing::TestWithParam<SharedCase> {};
 
-// Every pattern has a count, so the file-information code changes nothing.
+// Every pattern that updates a master has a count, so the file-information code changes
+// nothing.
 TEST_P(SharedNestedPatterns, AreEvaluatedOnEveryRoad) {
     for (int infoCode : {0, 1}) {
         SCOPED_TRACE(infoCode);
@@ -354,6 +355,17 @@ INSTANTIATE_TEST_SUITE_P(
              sim::pattern(L"T").currentBody().master(L"A").master(L"B").instances({2})},
             32,
             {L"h", L"c", L"a", L"b", L"c", L"c"}},
+        // S names only the pattern C: evaluated, it passes C on and its own count (none
+        // here) plays no part. T reaches C through A and B, then A, B, S and C, each x 2.
+        SharedCase{"APatternNamingOnlyAPatternPassesItOn",
+                   {sim::hole(L"H").path(L"h"),
+                    sim::pattern(L"T").currentBody().master(L"A").master(L"B").instances({2}),
+                    sim::pattern(L"A").master(L"S").instances({2}),
+                    sim::pattern(L"B").master(L"S").instances({2}),
+                    sim::pattern(L"S").master(L"C").path(L"s"),
+                    sim::pattern(L"C").master(L"H").instances({2}).path(L"c")},
+                   64,
+                   {L"h", L"c", L"c", L"c", L"c", L"c", L"c"}},
         // Collected, C's master H joins T's set once, though T reaches C on two roads: C 2,
         // A 2 x 2, B 2 x 4, T (2 + 2) x 8.
         SharedCase{
@@ -461,6 +473,20 @@ TEST(PatternLattice, PastTheBudgetTheWholeComponentTakesTheBoundedRule) {
         // 3, DB 3 x 9, DT (3 + 3) x 27.
         EXPECT_EQ(model.record(kBody, L"H2")->instanceCount, currentBody ? 81 : 162);
     }
+}
+
+// The budget is the component's own: a lattice past it leaves the next component exact.
+TEST(PatternLattice, TheNextComponentKeepsEveryRoad) {
+    sim::FeatureSchema model;
+    model.component(kBody, patternLattice(40, true));
+    model.component(L"Next",
+                    {sim::hole(L"H2"), sim::pattern(L"D0").master(L"H2").instances({3}),
+                     sim::pattern(L"DA").master(L"D0").instances({3}),
+                     sim::pattern(L"DB").master(L"D0").instances({3}),
+                     sim::pattern(L"DT").currentBody().master(L"DA").master(L"DB").instances({3})});
+    applyPatternCounts(1, model.schema());
+    // D0 3, DA 3 x 3, DB 3 x 9; DT evaluates D0 on both roads: 27 x 3 x 3 (81 on one).
+    EXPECT_EQ(model.record(L"Next", L"H2")->instanceCount, 243);
 }
 
 // Within the budget every road is evaluated: layer k reaches L0 by 2^(k-1) roads from each

@@ -15,8 +15,8 @@
 // reached through several masters at once (a lattice of nested patterns).
 // - Collecting masters has no side effects and gathers into a set, so within one evaluation
 //   of a pattern of the component's table (its top-level evaluation) a pattern reached again
-//   while masters are collected, the evaluated pattern itself included, adds nothing new and
-//   is skipped. This also ends cycles.
+//   while masters are collected adds nothing new and is skipped. The evaluated pattern itself
+//   is still being evaluated and is not collected either. This ends cycles.
 // - With "CURRENT_BODY", every reach of a nested pattern is evaluated, as the plain recursion
 //   does; a pattern that is still being evaluated on the current chain is not entered again,
 //   which ends cycles. On a lattice this work, and the paths it appends, grow exponentially
