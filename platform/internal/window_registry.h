@@ -52,8 +52,9 @@ bool windowRect(HWND window, RECT* rect);
 bool clientRect(HWND window, RECT* rect);
 // The screen position of the window's client origin; (0, 0) without a window.
 POINT clientOrigin(HWND window);
-// Windows' SetWindowPos, x and y in the parent's client coordinates: WM_SIZE on a change of
-// size; SWP_SHOWWINDOW / SWP_HIDEWINDOW change visibility without WM_SHOWWINDOW, as Windows does.
+// Windows' SetWindowPos, x and y in the parent's client coordinates, a negative width or height
+// made 0: WM_SIZE on a change of size; SWP_SHOWWINDOW / SWP_HIDEWINDOW change visibility without
+// WM_SHOWWINDOW, as Windows does.
 bool setWindowPos(HWND window, int x, int y, int cx, int cy, UINT flags);
 // Windows' ShowWindow: WM_SHOWWINDOW only when the visibility changes. Answers whether the
 // window was visible before.

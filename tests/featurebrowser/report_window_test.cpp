@@ -2,6 +2,7 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,18 +256,23 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     struct Case {
         int cx, cy;
     };
-    for (Case c : {Case{900, 500}, Case{700, 420}, Case{40, 30}}) {
+    // Below the margins the window asks for a negative extent, which Windows makes empty.
+    auto extent = [](int asked) { return std::max(asked, 0); };
+    for (Case c : {Case{900, 500}, Case{700, 420}, Case{40, 30}, Case{20, 100}}) {
         SCOPED_TRACE(c.cx);
         sim::resizeWindow(window(), c.cx, c.cy);
         RECT t = sim::windowRect(report());
         EXPECT_EQ(t.left - w.left, dx);
         EXPECT_EQ(t.top - w.top, dy);
-        EXPECT_EQ(t.right - t.left, c.cx - 2 * dx);
-        EXPECT_EQ(t.bottom - t.top, c.cy - button - 60);
+        EXPECT_EQ(t.right - t.left, extent(c.cx - 2 * dx));
+        EXPECT_EQ(t.bottom - t.top, extent(c.cy - button - 60));
         RECT placeholder = sim::windowRect(sim::childWindow(window(), 153));
-        EXPECT_EQ(placeholder.right - placeholder.left, c.cx - 2 * dx);
+        EXPECT_EQ(placeholder.right - placeholder.left, extent(c.cx - 2 * dx));
     }
-    EXPECT_LT(sim::windowRect(report()).bottom - sim::windowRect(report()).top, 0);
+    // No minimum size: the table is as small as the window leaves it.
+    EXPECT_EQ(sim::windowRect(report()).right - sim::windowRect(report()).left, 0);
+    sim::resizeWindow(window(), 40, 30);
+    EXPECT_EQ(sim::windowRect(report()).bottom - sim::windowRect(report()).top, 0);
     EXPECT_TRUE(sim::isVisible(report()));
     EXPECT_FALSE(sim::isVisible(sim::childWindow(window(), 153)));  // the frame stays hidden
 }

@@ -394,3 +394,97 @@ TEST(SystemState, ResetDestroysEveryWindowButMakesTheMainWindowAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that acts on itself from inside its own handlers.
+class SelfDestroying : public CWnd {
+  public:
+    enum Where { kNowhere, kOnSize, kOnShow, kPreTranslate, kDeleteOnClose };
+    Where where = kNowhere;
+    int sizes = 0;
+    int lastCx = -1;
+
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (where == kPreTranslate && msg->message == WM_KEYDOWN) {
+            DestroyWindow();
+            return FALSE;  // not consumed: dispatch finds no window
+        }
+        return FALSE;
+    }
+
+  protected:
+    afx_msg void OnSize(UINT, int cx, int) {
+        ++sizes;
+        lastCx = cx;
+        if (where == kOnSize)
+            DestroyWindow();
+    }
+    afx_msg void OnShowWindow(BOOL, UINT) {
+        if (where == kOnShow)
+            DestroyWindow();
+    }
+    afx_msg void OnClose() {
+        if (where == kDeleteOnClose)
+            delete this;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SelfDestroying, CWnd)
+ON_WM_SIZE()
+ON_WM_SHOWWINDOW()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(WindowLifetime, AWindowDestroyedInsideItsOwnHandlerIsGoneAndNothingElseReachesIt) {
+    CWnd top;
+    ASSERT_TRUE(
+        top.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0));
+    for (auto where :
+         {SelfDestroying::kOnSize, SelfDestroying::kOnShow, SelfDestroying::kPreTranslate}) {
+        SCOPED_TRACE(where);
+        SelfDestroying w;
+        ASSERT_TRUE(w.Create(nullptr, L"", WS_CHILD, RECT{0, 0, 10, 10}, &top, 1));
+        w.where = where;
+        HWND h = w.GetSafeHwnd();
+        if (where == SelfDestroying::kOnSize)
+            w.MoveWindow(0, 0, 20, 20);
+        else if (where == SelfDestroying::kOnShow)
+            w.ShowWindow(SW_SHOW);
+        else
+            sim::pressKey(h, VK_ESCAPE);
+        EXPECT_FALSE(IsWindow(h));
+        EXPECT_EQ(w.GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(sim::isVisible(h));
+        EXPECT_EQ(SendMessageW(h, WM_SIZE, 0, 0), 0);
+        EXPECT_TRUE(sim::childWindows(top.GetSafeHwnd()).empty());
+    }
+    auto* owner = new SelfDestroying;
+    ASSERT_TRUE(owner->Create(nullptr, L"", WS_CHILD, RECT{0, 0, 10, 10}, &top, 2));
+    owner->where = SelfDestroying::kDeleteOnClose;
+    HWND h = owner->GetSafeHwnd();
+    sim::pressCloseButton(h);  // the object deletes itself, and with it its window
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(CWnd::FromHandle(h), nullptr);
+}
+
+TEST(WindowLifetime, ANegativeSizeBecomesAnEmptyWindowAsOnWindows) {
+    SelfDestroying w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{10, 10, 5, 0}, nullptr, 0));
+    RECT r;
+    w.GetClientRect(&r);
+    EXPECT_EQ(r.right, 0);
+    EXPECT_EQ(r.bottom, 0);
+    w.SetWindowPos(nullptr, 0, 0, 50, 40, SWP_NOMOVE);
+    w.SetWindowPos(nullptr, 0, 0, -7, 30, SWP_NOMOVE);
+    EXPECT_EQ(w.lastCx, 0);  // WM_SIZE gives the client size, never a wrapped negative one
+    w.GetClientRect(&r);
+    EXPECT_EQ(r.right, 0);
+    EXPECT_EQ(r.bottom, 30);
+    w.GetWindowRect(&r);
+    EXPECT_EQ(r.right, r.left);
+}

@@ -10,11 +10,14 @@
 // ICON and any other resource type given as a file (PNG ...), embedded as the file's bytes, the
 // path relative to the script; #pragma code_page(65001), the UTF-8 that scripts are read in.
 // Every other resource statement is skipped, with its BEGIN/END block. The depfile lists the
-// embedded files.
+// embedded files. What a resource section cannot hold (an id or coordinate past its 16 bits,
+// text that is not UTF-8) is an error naming the line.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -289,6 +292,10 @@ std::vector<char32_t> decodeUtf8(const std::string& s, const std::string& file, 
                 fail(file, line, "invalid UTF-8 in string");
             cp = (cp << 6) | (cc & 0x3f);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8 (nor valid C++).
+        static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[n] || (cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff)
+            fail(file, line, "invalid UTF-8 in string");
         out.push_back(cp);
         i += n + 1;
     }
@@ -376,8 +383,16 @@ int main(int argc, char** argv) {
     Lexer lex(buf.str(), file);
 
     auto value = [&](const Token& t) -> long {
-        if (t.kind == Token::Number)
-            return std::strtol(t.text.c_str(), nullptr, 0);
+        if (t.kind == Token::Number) {
+            char* end = nullptr;
+            errno = 0;
+            long v = std::strtol(t.text.c_str(), &end, 0);
+            if (end != t.text.c_str() && (*end == 'L' || *end == 'l'))
+                ++end;  // the long suffix that scripts may write
+            if (end == t.text.c_str() || *end != '\0' || errno == ERANGE)
+                fail(file, t.line, "not a number: '" + t.text + "'");
+            return v;
+        }
         if (t.kind == Token::Word) {
             auto n = languageNames().find(t.text);
             if (n != languageNames().end())
@@ -391,6 +406,16 @@ int main(int argc, char** argv) {
         }
         fail(file, t.line, "expected a number, found '" + t.text + "'");
     };
+    // A value that the resource data holds: ids and sizes are 16-bit in a resource section.
+    auto ranged = [&](const Token& t, long low, long high, const char* what) {
+        long v = value(t);
+        if (v < low || v > high)
+            fail(file, t.line,
+                 std::string(what) + " " + std::to_string(v) + " is outside " +
+                     std::to_string(low) + ".." + std::to_string(high));
+        return v;
+    };
+    auto coordinate = [&](const Token& t) { return ranged(t, -32768, 32767, "coordinate"); };
     auto isOpen = [](const Token& t) { return t.text == "BEGIN" || t.text == "{"; };
     auto isClose = [](const Token& t) { return t.text == "END" || t.text == "}"; };
     auto isId = [&](const Token& t) {
@@ -450,13 +475,13 @@ int main(int argc, char** argv) {
                  0,        0,   "",
                  false,    "",  0,
                  {},       line};
-        d.x = value(lex.next());
+        d.x = coordinate(lex.next());
         comma("DIALOG");
-        d.y = value(lex.next());
+        d.y = coordinate(lex.next());
         comma("DIALOG");
-        d.cx = value(lex.next());
+        d.cx = coordinate(lex.next());
         comma("DIALOG");
-        d.cy = value(lex.next());
+        d.cy = coordinate(lex.next());
         if (optionalComma())
             value(lex.next());  // help id
         for (;;) {
@@ -473,7 +498,7 @@ int main(int argc, char** argv) {
                 d.caption = text("CAPTION");
             } else if (o.text == "FONT") {
                 d.hasFont = true;
-                d.pointSize = value(lex.next());
+                d.pointSize = ranged(lex.next(), 0, 65535, "point size");
                 comma("FONT");
                 d.fontName = text("FONT");
                 while (optionalComma())
@@ -519,7 +544,7 @@ int main(int argc, char** argv) {
             }
             ctl.text = text(c.text.c_str());
             comma("a control");
-            ctl.id = value(lex.next());
+            ctl.id = ranged(lex.next(), -1, 65535, "control id");
             comma("a control");
             if (generic) {
                 ctl.windowClass = text("CONTROL");
@@ -527,13 +552,13 @@ int main(int argc, char** argv) {
                 ctl.style = style(defaults);
                 comma("CONTROL");
             }
-            ctl.x = value(lex.next());
+            ctl.x = coordinate(lex.next());
             comma("a control");
-            ctl.y = value(lex.next());
+            ctl.y = coordinate(lex.next());
             comma("a control");
-            ctl.cx = value(lex.next());
+            ctl.cx = coordinate(lex.next());
             comma("a control");
-            ctl.cy = value(lex.next());
+            ctl.cy = coordinate(lex.next());
             if (generic) {
                 if (optionalComma())
                     ctl.exStyle = style(0);
@@ -552,9 +577,9 @@ int main(int argc, char** argv) {
 
     for (Token t = lex.next(); t.kind != Token::End; t = lex.next()) {
         if (t.kind == Token::Word && t.text == "LANGUAGE") {
-            long primary = value(lex.next());
+            long primary = ranged(lex.next(), 0, 0x3ff, "primary language");
             comma("LANGUAGE");
-            long sub = value(lex.next());
+            long sub = ranged(lex.next(), 0, 0x3f, "sublanguage");
             language = static_cast<int>((sub << 10) | primary);
         } else if (t.kind == Token::Word && t.text == "STRINGTABLE") {
             Token b = lex.next();
@@ -566,7 +591,7 @@ int main(int argc, char** argv) {
                     fail(file, b.line, "STRINGTABLE without END");
                 if (isClose(e))
                     break;
-                long id = value(e);
+                long id = ranged(e, 0, 65535, "string id");
                 Token s = lex.next();
                 if (s.text == ",")
                     s = lex.next();
@@ -580,7 +605,7 @@ int main(int argc, char** argv) {
                 entries.push_back(entry);
             }
         } else if (isId(t) && lex.peek().kind == Token::Word) {
-            long id = value(t);
+            long id = ranged(t, 1, 65535, "resource id");
             Token type = lex.next();
             if (type.text == "DIALOGEX" || type.text == "DIALOG") {
                 if (!seenResources.emplace(std::make_pair(std::string("DIALOG"), id), t.line)
@@ -595,8 +620,9 @@ int main(int argc, char** argv) {
                         ch = '/';
                 if (!path.empty() && path[0] != '/')
                     path = directoryOf(file) + path;
+                std::error_code error;
                 std::ifstream bin(path, std::ios::binary);
-                if (!bin)
+                if (!std::filesystem::is_regular_file(path, error) || !bin)
                     fail(file, t.line, "cannot read " + path);
                 std::stringstream bytes;
                 bytes << bin.rdbuf();

@@ -103,6 +103,11 @@ void sendSize(HWND h) {
     deliver(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cx, cy));
 }
 
+// Windows makes a window of a negative width or height empty instead.
+RECT sized(LONG left, LONG top, LONG cx, LONG cy) {
+    return {left, top, left + std::max<LONG>(cx, 0), top + std::max<LONG>(cy, 0)};
+}
+
 void setVisible(Window* w, bool visible) {
     if (visible)
         w->spec.style |= WS_VISIBLE;
@@ -152,7 +157,9 @@ HWND createWindow(WindowSpec const& spec) {
         return nullptr;
     auto w = std::make_unique<Window>();
     w->spec = spec;
-    w->rect = spec.rect;
+    w->rect = sized(spec.rect.left, spec.rect.top, spec.rect.right - spec.rect.left,
+                    spec.rect.bottom - spec.rect.top);
+    RECT const place = w->rect;
     bool visible = (spec.style & WS_VISIBLE) != 0;
     setVisible(w.get(), false);  // shown after WM_CREATE
     HWND h = reinterpret_cast<HWND>(d.nextHandle);
@@ -164,10 +171,10 @@ HWND createWindow(WindowSpec const& spec) {
     CREATESTRUCTW cs{};
     cs.lpCreateParams = spec.createParams;
     cs.hwndParent = spec.parent;
-    cs.x = spec.rect.left;
-    cs.y = spec.rect.top;
-    cs.cx = spec.rect.right - spec.rect.left;
-    cs.cy = spec.rect.bottom - spec.rect.top;
+    cs.x = place.left;
+    cs.y = place.top;
+    cs.cx = place.right - place.left;
+    cs.cy = place.bottom - place.top;
     cs.style = static_cast<LONG>(spec.style);
     cs.lpszName = spec.text.c_str();
     cs.lpszClass = spec.windowClass.c_str();
@@ -316,15 +323,10 @@ bool setWindowPos(HWND h, int x, int y, int cx, int cy, UINT flags) {
     if (!w)
         return false;
     RECT r = w->rect;
-    if (!(flags & SWP_NOMOVE)) {
-        LONG width = r.right - r.left;
-        LONG height = r.bottom - r.top;
-        r = {x, y, x + width, y + height};
-    }
-    if (!(flags & SWP_NOSIZE)) {
-        r.right = r.left + cx;
-        r.bottom = r.top + cy;
-    }
+    if (!(flags & SWP_NOMOVE))
+        r = sized(x, y, r.right - r.left, r.bottom - r.top);
+    if (!(flags & SWP_NOSIZE))
+        r = sized(r.left, r.top, cx, cy);
     bool resized = (r.right - r.left) != (w->rect.right - w->rect.left) ||
                    (r.bottom - r.top) != (w->rect.bottom - w->rect.top);
     w->rect = r;
