@@ -22,6 +22,11 @@ inline std::shared_ptr<qrx::IApplication> hostApplication(qrx::SCApplication con
     return std::shared_ptr<qrx::IApplication>(app->application, qrx::NULLDeleter());
 }
 
+// The hints the plug-in sends: its pane was closed (the host passes it back as a request to close
+// the pane), and the document's feature data changed.
+const short kPaneClosedHint = 17816;
+const short kFeaturesChangedHint = 57;
+
 // Hands the host hint `code` for the document to the view of the schema's application, when the
 // application and its view are there.
 inline void sendHostHint(qrx::SCApplication const& app, short code,

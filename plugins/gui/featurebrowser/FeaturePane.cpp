@@ -14,7 +14,6 @@ namespace {
 
 const unsigned kCaption = 112;
 const UINT kReportTemplate = 145;
-const short kPaneClosedHint = 17816;
 // The report window covers the pane from its top-left corner, shown, without taking the focus.
 const UINT kReportPlacement = SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
 

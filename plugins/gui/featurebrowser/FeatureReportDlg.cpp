@@ -32,7 +32,6 @@ const unsigned kNoteText = 133;
 const unsigned kCopyText = 163;
 const unsigned kCloseText = 164;
 const unsigned kCopyTooltip = 165;
-const short kCloseHint = 17816;
 const DWORD kReportStyle = 0x50810115;
 // Room below the table for the buttons and the note, beside one button's height.
 const int kBelowTable = 60;
@@ -263,7 +262,7 @@ void FeatureReportDlg::closeReport() {
         return;
     auto app = documentSchema<qrx::SCApplication>(*document, kApplicationSchema);
     if (app)
-        sendHostHint(*app, kCloseHint, document);
+        sendHostHint(*app, kPaneClosedHint, document);
 }
 
 void FeatureReportDlg::copyRows() {

@@ -18,7 +18,6 @@ const short kDocumentHint8 = 8;
 const short kDocumentHint25 = 25;
 const short kHidePane = 5;
 const short kClosePaneReset = 19;
-const short kClosePaneRequest = 17816;
 const short kFeatureAutomation = 51;
 
 }  // namespace
@@ -68,7 +67,7 @@ void Featurebrowser::OnUpdate(qrx::IHint* hint) {
         paneOpen = false;
         pane.dropReportWindow();
         pane.ShowPane(FALSE, FALSE, FALSE);
-    } else if (hint->getType() == kClosePaneRequest && app) {
+    } else if (hint->getType() == kPaneClosedHint && app) {
         ClosePane(hostApplication(app.get()));
     } else if (qrx::DevModeFlagServives::isFeatureAutomationEnabled() &&
                hint->getType() == kFeatureAutomation) {

@@ -26,7 +26,6 @@ const unsigned kNotImportedText = 134;
 const unsigned kSettingsText = 166;
 const int kSettingsButton = 167;
 const int kDialogWidth = 190;
-const short kFeaturesChangedHint = 57;
 
 }  // namespace
 
