@@ -266,10 +266,16 @@ TEST_F(FeaturesCommand, FeaturesImportedButNoneFoundChangeNothing) {
     open();
     setPreference(true);
     storeEmptyFeatures();
+    // Until an import has succeeded, finding none does not stop the toggle.
+    plugin.togglePane();
+    EXPECT_TRUE(plugin.paneOpen);
+    plugin.togglePane();
+    ASSERT_FALSE(plugin.paneOpen);
+
     plugin.featuresImported = true;
     plugin.togglePane();
     EXPECT_FALSE(plugin.paneOpen);
-    EXPECT_EQ(sim::trackedEvents().size(), 1u);
+    EXPECT_EQ(sim::trackedEvents().size(), 3u);
     EXPECT_TRUE(sim::messageBoxes().empty());
     EXPECT_TRUE(sim::taskDialogs().empty());
     EXPECT_FALSE(stateAfterUpdate(kOnChecked).enabled);

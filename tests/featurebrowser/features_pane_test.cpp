@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <qrx/SCApplication.h>
@@ -239,6 +240,8 @@ TEST_F(FeaturesPane, HintSeventeenEightSixteenWithoutApplicationSchemaDoesNothin
 
 TEST_F(FeaturesPane, ANewDocumentClosesThePaneForgetsTheHighlightAndRebuildsTheModel) {
     command();
+    // The hint arms the announcement itself, whatever the flag was.
+    plugin.pane.setNotifyOnHide(false);
     plugin.pane.reportWindow->lastHighlight = {6, 7};
     std::shared_ptr<FeatureDataModel> const first = plugin.dataModel;
     FeatureReportDlg* window = plugin.pane.reportWindow.get();
@@ -321,6 +324,22 @@ TEST_F(FeaturesPane, TheTabIsFoundByItsCaptionInTheUsersLanguage) {
     plugin.hideFeaturesTab();
     ASSERT_TRUE(sim::outlookBar(outlook, &s));
     EXPECT_EQ(s.showTabCalls.size(), calls + 1);
+
+    // Tabs of other panes whose labels differ from it only in case: the first one is hidden,
+    // and only that one.
+    CWnd upper;
+    CWnd lower;
+    for (auto [wnd, label] : {std::pair{&upper, L"MERKMALE"}, std::pair{&lower, L"merkmale"}}) {
+        ASSERT_TRUE(
+            wnd->Create(nullptr, L"", WS_CHILD, RECT{0, 0, 10, 10}, plugin.outlookTabCtrl, 0));
+        plugin.outlookTabCtrl->AddControl(wnd, label);
+    }
+    plugin.hideFeaturesTab();
+    ASSERT_TRUE(sim::outlookBar(outlook, &s));
+    ASSERT_EQ(s.showTabCalls.size(), calls + 2);
+    EXPECT_EQ(s.showTabCalls.back().tab, 3);
+    EXPECT_FALSE(s.tabs[3].visible);
+    EXPECT_TRUE(s.tabs[4].visible);
 }
 
 }  // namespace

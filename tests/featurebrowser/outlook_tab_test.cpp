@@ -132,8 +132,13 @@ TEST_P(OutlookTabImages, ListsAreSizedFromTheHostsPixelsAndTheTabControlKeepsCop
 
 INSTANTIATE_TEST_SUITE_P(Pixels, OutlookTabImages,
                          ::testing::Values(PixelCase{16, 16, 24, 100, 501, 505},
-                                           PixelCase{21, 21, 31, 150, 503, 507}),
-                         [](auto const& param) { return "w" + std::to_string(param.param.w); });
+                                           PixelCase{21, 21, 31, 150, 503, 507},
+                                           // the large side comes from the width alone
+                                           PixelCase{20, 16, 30, 125, 502, 506}),
+                         [](auto const& param) {
+                             return "w" + std::to_string(param.param.w) + "h" +
+                                    std::to_string(param.param.h);
+                         });
 
 TEST_F(OutlookTab, ImageListsThatCannotBeMadeStillGiveTheTabAndThePane) {
     sim::setImagePixels(0, 0);

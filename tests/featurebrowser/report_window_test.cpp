@@ -358,10 +358,16 @@ TEST_F(ReportRows, KeysActOnKeyDownOnly) {
         size_t selected;
     };
     std::vector<Case> const cases{
-        {"Ctrl+C", 'C', true, 1, 0, 3},        {"Ctrl+c keypad 3", 99, true, 1, 0, 3},
-        {"Ctrl+A", 'A', true, 0, 0, 3},        {"Ctrl+a keypad 1", 97, true, 0, 0, 3},
-        {"Escape", VK_ESCAPE, false, 0, 1, 0}, {"Cancel", VK_CANCEL, false, 0, 1, 0},
-        {"C alone", 'C', false, 0, 0, 0},      {"A alone", 'A', false, 0, 0, 0},
+        {"Ctrl+C", 'C', true, 1, 0, 3},
+        {"Ctrl+c keypad 3", 99, true, 1, 0, 3},
+        {"Ctrl+A", 'A', true, 0, 0, 3},
+        {"Ctrl+a keypad 1", 97, true, 0, 0, 3},
+        {"Escape", VK_ESCAPE, false, 0, 1, 0},
+        {"Cancel", VK_CANCEL, false, 0, 1, 0},
+        {"Ctrl+Escape", VK_ESCAPE, true, 0, 1, 0},
+        {"Ctrl+Cancel", VK_CANCEL, true, 0, 1, 0},
+        {"C alone", 'C', false, 0, 0, 0},
+        {"A alone", 'A', false, 0, 0, 0},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -536,20 +542,24 @@ TEST_F(Highlight, FaceAndEdgeHighlightsSelectTheHighlightedRows) {
         {"unhighlight not drawn", Action::RemoveHighlight, 0x5004, false, Result::NotHandled, {1}},
         {"no action", Action::None, 0x5004, true, Result::NotHandled, {1}},
     };
-    features->highlightedIds = {2, 4, 99};
+    // Ids 1 and 2 share row 0; id 3 is row 1, selected before each event.
+    features->highlightedIds = {1, 2, 3, 4, 99};
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         dlg->reportControl.GetSelectedRows()->Clear();
         dlg->reportControl.GetSelectedRows()->Select(dlg->reportControl.GetRows()->GetAt(1));
+        int const inView = settings().rowsBroughtIntoView;
         std::vector<Result> results = sim::injectEvent(event(c.action, c.type, c.drawn));
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0], c.result);
         std::vector<int> expected = c.selected;
-        if (c.result == Result::Handled && c.action == Action::AddHighlight)
+        bool const selects = c.result == Result::Handled && c.action == Action::AddHighlight;
+        if (selects)
             expected.insert(expected.begin(), 1);  // rows already selected stay selected
         EXPECT_EQ(selection(), expected);
+        // Only the rows newly selected are brought into view, each once.
+        EXPECT_EQ(settings().rowsBroughtIntoView - inView, selects ? int(c.selected.size()) : 0);
     }
-    EXPECT_GE(settings().rowsBroughtIntoView, 1);
 }
 
 TEST_F(Highlight, AHighlightMadeByTheTableChangesNoSelection) {
