@@ -208,16 +208,15 @@ TEST_F(ReportWriter, FieldsThatAReaderWouldSplitAreQuotedAndReadBackWhole) {
     EXPECT_EQ(text, expected);
     std::vector<std::vector<std::string>> const records = readCsv(text);
     ASSERT_EQ(records.size(), rows.size() + 1);
-    EXPECT_EQ(records[0],
-              (std::vector<std::string>{"Computetime", "ComponentName", "FeatureType",
-                                        "FeatureCount", "FeatureUnit", "FeatureDefinition",
-                                        "FeaturePositions"}));
+    EXPECT_EQ(records[0], (std::vector<std::string>{"Computetime", "ComponentName", "FeatureType",
+                                                    "FeatureCount", "FeatureUnit",
+                                                    "FeatureDefinition", "FeaturePositions"}));
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         std::vector<std::string> want{"1"};
-        for (std::wstring const* key : {&kRowComponentName, &kRowFeatureType, &kRowFeatureCount,
-                                        &kRowFeatureUnit, &kRowFeatureDefinition,
-                                        &kRowFeaturePositions})
+        for (std::wstring const* key :
+             {&kRowComponentName, &kRowFeatureType, &kRowFeatureCount, &kRowFeatureUnit,
+              &kRowFeatureDefinition, &kRowFeaturePositions})
             want.push_back(qrxsgutils::StringUtils::convert(rows[i].at(*key)));
         EXPECT_EQ(records[i + 1], want);
     }
@@ -251,8 +250,8 @@ TEST_F(ReportWriter, TextBeyondTheBasicPlaneInEitherWidthOfWchar) {
          "b"},
         {"pair in the wrong order", std::wstring{wchar_t(0xDE00), wchar_t(0xD83D)},
          "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"high surrogate before another", std::wstring{wchar_t(0xD83D), wchar_t(0xD83D),
-                                                       wchar_t(0xDE00)},
+        {"high surrogate before another",
+         std::wstring{wchar_t(0xD83D), wchar_t(0xD83D), wchar_t(0xDE00)},
          "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
         {"no character at all", std::wstring(1, static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD"},
     };
