@@ -6,9 +6,11 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <qrxsg/SCInfo.h>
 #include <qrxsg/Value.h>
+#include <qrxsgutils/StringUtils.h>
 #include <sim/host.h>
 #include <sim/import.h>
 #include <sim/ui.h>
@@ -90,8 +92,6 @@ TEST_F(ReportWriter, LinesAreWrittenAsTheyStandWithWindowsLineEnds) {
          "1.23457e+06,Plate,Hole,2,mm,\"D=5\",\"X=1\r\nX=2\r\n\"\r\n"},
         {"a line feed in the definition", 0.25, row(L"Plate", L"Depth=10\nThread=M8", L""),
          "0.25,Plate,Hole,2,mm,\"Depth=10\r\nThread=M8\",\"\"\r\n"},
-        {"commas and quotes not escaped", 1.0, row(L"Plate, \"left\"", L"Name=\"a,b\"", L""),
-         "1,Plate, \"left\",Hole,2,mm,\"Name=\"a,b\"\",\"\"\r\n"},
         {"text outside ASCII as UTF-8", 1.0, row(L"B\u00fcgel \u6a21", L"D=5", L""),
          "1,B\xc3\xbcgel \xe6\xa8\xa1,Hole,2,mm,\"D=5\",\"\"\r\n"},
     };
@@ -99,6 +99,170 @@ TEST_F(ReportWriter, LinesAreWrittenAsTheyStandWithWindowsLineEnds) {
         SCOPED_TRACE(c.name);
         fs::remove(kReport);
         EXPECT_EQ(write(c.time, {c.row}), std::string(kHeader) + c.line);
+    }
+}
+
+// The fields of a report as a CSV reader (RFC 4180) gives them back from the file read in
+// Windows text mode: a field that starts with a double quote runs to the next lone one, with
+// each pair inside standing for one; a double quote anywhere else is malformed.
+std::vector<std::vector<std::string>> readCsv(std::string const& bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '"') {
+            for (++i;; ++i) {
+                if (i == text.size()) {
+                    ADD_FAILURE() << "unterminated quoted field";
+                    return records;
+                }
+                if (text[i] == '"' && (i + 1 == text.size() || text[i + 1] != '"'))
+                    break;
+                if (text[i] == '"')
+                    ++i;
+                field += text[i];
+            }
+            ++i;
+        } else {
+            for (; i < text.size() && text[i] != ',' && text[i] != '\n'; ++i) {
+                if (text[i] == '"') {
+                    ADD_FAILURE() << "double quote inside an unquoted field at " << i;
+                    return records;
+                }
+                field += text[i];
+            }
+        }
+        record.push_back(std::move(field));
+        field.clear();
+        if (i == text.size()) {
+            ADD_FAILURE() << "record without line end";
+            return records;
+        }
+        if (text[i] == '\n') {
+            records.push_back(std::move(record));
+            record.clear();
+        } else if (text[i] != ',') {
+            ADD_FAILURE() << "text after a closing quote at " << i;
+            return records;
+        }
+        ++i;
+    }
+    return records;
+}
+
+TEST_F(ReportWriter, FieldsThatAReaderWouldSplitAreQuotedAndReadBackWhole) {
+    struct Case {
+        const char* name;
+        std::wstring component, type, unit, definition, positions;
+        const char* line;
+    };
+    Case const cases[] = {
+        // Nothing to quote: the line stays as it always was.
+        {"plain", L"Plate", L"Hole", L"mm", L"Diameter=5.00", L"X=1\nX=2\n",
+         "1,Plate,Hole,2,mm,\"Diameter=5.00\",\"X=1\r\nX=2\r\n\"\r\n"},
+        {"spaces, semicolons, apostrophes", L"Plate 'left'; v2", L"Hole", L"mm",
+         L"Hole Type=Simple; Diameter=4.00", L"",
+         "1,Plate 'left'; v2,Hole,2,mm,\"Hole Type=Simple; Diameter=4.00\",\"\"\r\n"},
+        {"empty fields", L"", L"", L"", L"", L"", "1,,,2,,\"\",\"\"\r\n"},
+        // A separator, a quote or a line break.
+        {"comma in the name", L"Plate, left", L"Hole", L"mm", L"D=5", L"",
+         "1,\"Plate, left\",Hole,2,mm,\"D=5\",\"\"\r\n"},
+        {"quotes in the name", L"Plate \"left\"", L"Hole", L"mm", L"D=5", L"",
+         "1,\"Plate \"\"left\"\"\",Hole,2,mm,\"D=5\",\"\"\r\n"},
+        {"a quoted name", L"\"Plate\"", L"Hole", L"mm", L"D=5", L"",
+         "1,\"\"\"Plate\"\"\",Hole,2,mm,\"D=5\",\"\"\r\n"},
+        {"comma in the type", L"Plate", L"Hole, tapped", L"mm", L"D=5", L"",
+         "1,Plate,\"Hole, tapped\",2,mm,\"D=5\",\"\"\r\n"},
+        {"comma and quotes in the unit", L"Plate", L"Hole", L"in, \"inch\"", L"D=5", L"",
+         "1,Plate,Hole,2,\"in, \"\"inch\"\"\",\"D=5\",\"\"\r\n"},
+        {"carriage return in the name", L"Plate\rleft", L"Hole", L"mm", L"D=5", L"",
+         "1,\"Plate\rleft\",Hole,2,mm,\"D=5\",\"\"\r\n"},
+        {"line feed in the name", L"Plate\nleft", L"Hole", L"mm", L"D=5", L"",
+         "1,\"Plate\r\nleft\",Hole,2,mm,\"D=5\",\"\"\r\n"},
+        {"inch mark in the definition", L"Plate", L"Hole", L"in", L"Thread=1/4\"-20 UNC", L"",
+         "1,Plate,Hole,2,in,\"Thread=1/4\"\"-20 UNC\",\"\"\r\n"},
+        {"quotes and commas in the positions", L"Plate", L"Hole", L"mm", L"D=5",
+         L"Name=\"a,b\"\nX=1\n", "1,Plate,Hole,2,mm,\"D=5\",\"Name=\"\"a,b\"\"\r\nX=1\r\n\"\r\n"},
+    };
+    std::vector<FeatureRow> rows;
+    std::string expected = kHeader;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeatureRow r = row(c.component, c.definition, c.positions);
+        r[kRowFeatureType] = c.type;
+        r[kRowFeatureUnit] = c.unit;
+        fs::remove(kReport);
+        EXPECT_EQ(write(1.0, {r}), std::string(kHeader) + c.line);
+        rows.push_back(r);
+        expected += c.line;
+    }
+
+    // One report of all the rows reads back as seven fields a record, the values as given.
+    fs::remove(kReport);
+    std::string const text = write(1.0, rows);
+    EXPECT_EQ(text, expected);
+    std::vector<std::vector<std::string>> const records = readCsv(text);
+    ASSERT_EQ(records.size(), rows.size() + 1);
+    EXPECT_EQ(records[0], (std::vector<std::string>{"Computetime", "ComponentName", "FeatureType",
+                                                    "FeatureCount", "FeatureUnit",
+                                                    "FeatureDefinition", "FeaturePositions"}));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        std::vector<std::string> want{"1"};
+        for (std::wstring const* key :
+             {&kRowComponentName, &kRowFeatureType, &kRowFeatureCount, &kRowFeatureUnit,
+              &kRowFeatureDefinition, &kRowFeaturePositions})
+            want.push_back(qrxsgutils::StringUtils::convert(rows[i].at(*key)));
+        EXPECT_EQ(records[i + 1], want);
+    }
+}
+
+// Wide text as a host with a 16-bit wchar_t holds it: UTF-16 code units, one per wchar_t.
+std::wstring utf16Units(std::u16string const& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+// A character beyond U+FFFF is one UTF-8 character whether wchar_t holds it whole (32 bits)
+// or as its surrogate pair (16 bits); a unit that is no character becomes U+FFFD. Either way
+// the stream stays good and the lines after it are written.
+TEST_F(ReportWriter, TextBeyondTheBasicPlaneInEitherWidthOfWchar) {
+    struct Case {
+        const char* name;
+        std::wstring component;
+        const char* written;
+    };
+    Case const cases[] = {
+        {"whole, 32-bit units", L"Bracket \U0001F600", "Bracket \xF0\x9F\x98\x80"},
+        {"pair, 16-bit units", utf16Units(u"Bracket \U0001F600"), "Bracket \xF0\x9F\x98\x80"},
+        {"CJK beyond the plane, 16-bit units", utf16Units(u"\U00020BB7 \u6a21"),
+         "\xF0\xA0\xAE\xB7 \xE6\xA8\xA1"},
+        {"two pairs in a row", utf16Units(u"\U0001F600\U0010FFFF"),
+         "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
+        {"lone high surrogate at the end", utf16Units(u"Bracket ") + wchar_t(0xD83D),
+         "Bracket \xEF\xBF\xBD"},
+        {"lone low surrogate", std::wstring(L"a") + wchar_t(0xDE00) + L"b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"pair in the wrong order", std::wstring{wchar_t(0xDE00), wchar_t(0xD83D)},
+         "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"high surrogate before another",
+         std::wstring{wchar_t(0xD83D), wchar_t(0xD83D), wchar_t(0xDE00)},
+         "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {"no character at all", std::wstring(1, static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(kReport);
+        write(1.0, {row(c.component, L"D=5", L""), row(L"After", L"D=6", L"")});
+        EXPECT_EQ(write(2.0, {row(L"Next run", L"D=7", L"")}),
+                  std::string(kHeader) + "1," + c.written + ",Hole,2,mm,\"D=5\",\"\"\r\n" +
+                      "1,After,Hole,2,mm,\"D=6\",\"\"\r\n" +
+                      "2,Next run,Hole,2,mm,\"D=7\",\"\"\r\n");
     }
 }
 

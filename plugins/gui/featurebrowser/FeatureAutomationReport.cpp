@@ -1,13 +1,14 @@
 #include "FeatureAutomationReport.h"
 
-#include <codecvt>
 #include <filesystem>
 #include <locale>
+#include <sstream>
 
 #include <qrx/FilePath.h>
 #include <qrxsg/SCInfo.h>
 #include <qrxsgutils/StringUtils.h>
 
+#include "DocumentSchema.h"
 #include "SchemaNumbers.h"
 
 namespace {
@@ -17,22 +18,39 @@ const wchar_t* const kHeader =
     L"Computetime,ComponentName,FeatureType,FeatureCount,FeatureUnit,FeatureDefinition,"
     L"FeaturePositions";
 
-// Numbers in the "C" form whatever the process's locale; texts as UTF-8, so that no
-// character outside ASCII puts the stream into failure and loses the rest of the lines.
-std::locale reportLocale() {
-    return std::locale(std::locale::classic(), new std::codecvt_utf8<wchar_t>);
+// Writes the text as UTF-8, with each line feed as carriage return and line feed, as the text
+// mode of a Windows stream does. The UTF-8 comes from the host's one conversion, which takes a
+// surrogate pair (a character beyond U+FFFF where wchar_t is 16 bits) as its one character and
+// writes a lone surrogate, or any other unit that is no character, as U+FFFD: every text
+// converts, so no character can put the stream into failure and lose the rest of the lines.
+void writeText(std::ofstream& file, std::wstring const& text) {
+    std::wstring lines;
+    lines.reserve(text.size());
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            lines += L'\r';
+        lines += c;
+    }
+    std::string const bytes = qrxsgutils::StringUtils::convert(lines);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Writes the text with each line feed as carriage return and line feed, as the text mode of
-// a Windows stream does.
-void writeText(std::wofstream& file, std::wstring const& text) {
-    size_t start = 0;
-    for (size_t lf = text.find(L'\n'); lf != std::wstring::npos; lf = text.find(L'\n', start)) {
-        file.write(text.data() + start, static_cast<std::streamsize>(lf - start));
-        file << L"\r\n";
-        start = lf + 1;
+// A field between double quotes, each double quote in it written twice, so that CSV readers
+// (RFC 4180) give back the text as it is.
+std::wstring quoted(std::wstring const& text) {
+    std::wstring out = L"\"";
+    for (wchar_t c : text) {
+        out += c;
+        if (c == L'"')
+            out += L'"';
     }
-    file.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+    out += L'"';
+    return out;
+}
+
+// A field that a reader would split or end early is quoted; every other stays as it is.
+std::wstring field(std::wstring const& text) {
+    return text.find_first_of(L",\"\r\n") == std::wstring::npos ? text : quoted(text);
 }
 
 // The report's path from its wide name through UTF-8, which names every character: a
@@ -53,22 +71,18 @@ std::wstring const& value(FeatureRow const& row, std::wstring const& key) {
 FeatureAutomationReport::FeatureAutomationReport(std::shared_ptr<qrx::IDocument> const& doc,
                                                  double time)
     : document(doc), computeTime(time) {
-    file.imbue(reportLocale());
-    auto info = document
-                    ? std::dynamic_pointer_cast<qrxsg::SCInfo>(document->getSchema(kInfoSchema))
-                    : nullptr;
+    auto info = document ? documentSchema<qrxsg::SCInfo>(*document, kInfoSchema) : nullptr;
     if (!info)
         return;
     // The model's file name alone, so that the report lies in the current directory.
     reportPath = qrx::FilePath(info->file()).getFName() + kReportSuffix;
 
     std::filesystem::path const path = filePath(reportPath);
-    std::wifstream probe(path);
+    std::ifstream probe(path);
     bool const existed = probe.is_open();
     file.open(path, std::ios::out | std::ios::app | std::ios::binary);
     if (!existed) {
-        file << kHeader;
-        writeText(file, L"\n");
+        writeText(file, std::wstring(kHeader) + L"\n");
         file.flush();
     }
     file.close();
@@ -90,17 +104,15 @@ void FeatureAutomationReport::writeRows(std::vector<FeatureRow> const& rows) {
 }
 
 void FeatureAutomationReport::writeRow(FeatureRow const& row) {
-    file << computeTime << L',';
+    // Numbers in the "C" form whatever the process's locale.
+    std::wostringstream line;
+    line.imbue(std::locale::classic());
+    line << computeTime;
     for (std::wstring const* key :
-         {&kRowComponentName, &kRowFeatureType, &kRowFeatureCount, &kRowFeatureUnit}) {
-        writeText(file, value(row, *key));
-        file << L',';
-    }
-    file << L'"';
-    writeText(file, value(row, kRowFeatureDefinition));
-    file << L"\",\"";
-    writeText(file, value(row, kRowFeaturePositions));
-    file << L'"';
-    writeText(file, L"\n");
+         {&kRowComponentName, &kRowFeatureType, &kRowFeatureCount, &kRowFeatureUnit})
+        line << L',' << field(value(row, *key));
+    line << L',' << quoted(value(row, kRowFeatureDefinition)) << L','
+         << quoted(value(row, kRowFeaturePositions)) << L'\n';
+    writeText(file, line.str());
     file.flush();
 }

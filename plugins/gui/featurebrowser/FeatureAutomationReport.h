@@ -10,7 +10,8 @@
 #include "FeatureRow.h"
 
 // The CSV writer of one developer-mode run: one line per feature row, appended to a report
-// named after the model file in the current directory, under one header line per file.
+// named after the model file in the current directory, under one header line per file. The
+// file is UTF-8 that CSV readers read back field for field.
 class FeatureAutomationReport {
   public:
     FeatureAutomationReport(std::shared_ptr<qrx::IDocument> const& document, double computeTime);
@@ -25,5 +26,5 @@ class FeatureAutomationReport {
     std::wstring reportPath;  // empty when the document has no file information
     std::shared_ptr<qrx::IDocument> document;
     double computeTime;  // seconds of the import and the data model
-    std::wofstream file;
+    std::ofstream file;  // UTF-8 bytes
 };
