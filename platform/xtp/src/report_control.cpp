@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "win32_internal.h"
 #include "window_registry.h"
 #include "xtp_internal.h"
 
