@@ -61,8 +61,9 @@ bool setWindowPos(HWND window, int x, int y, int cx, int cy, UINT flags);
 bool showWindow(HWND window, int command);
 // The window and all its parents carry WS_VISIBLE.
 bool isWindowVisible(HWND window);
-// WM_DESTROY to the window and then its children, WM_NCDESTROY children first; the handles
-// are invalid afterwards.
+// Hides the window first (a visible child with WM_SHOWWINDOW, as ShowWindow(SW_HIDE) does; a
+// top-level window without it), then WM_DESTROY to the window and then its children,
+// WM_NCDESTROY children first; the handles are invalid afterwards.
 bool destroyWindow(HWND window);
 // Destroys every window (sim::reset).
 void destroyAllWindows();

@@ -319,7 +319,16 @@ bool destroyWindow(HWND h) {
     if (!w)
         return false;
     if (w->destroying)
-        return true;  // a second DestroyWindow from a WM_DESTROY handler
+        return true;  // a second DestroyWindow from a WM_SHOWWINDOW or WM_DESTROY handler
+    w->destroying = true;
+    // Windows hides the window first: a visible child as ShowWindow(SW_HIDE) does, with
+    // WM_SHOWWINDOW, a top-level window without it. Its children are not hidden.
+    if (w->spec.style & WS_VISIBLE) {
+        if (w->spec.style & WS_CHILD)
+            deliver(h, WM_SHOWWINDOW, FALSE, 0);
+        if (Window* again = find(h))
+            setVisible(again, false);
+    }
     sendDestroy(h);
     sendNcDestroyAndErase(h);
     return true;
