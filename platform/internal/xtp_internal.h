@@ -11,7 +11,7 @@
 
 namespace sim {
 struct ReportColumn;
-}
+}  // namespace sim
 
 namespace qrxplat {
 
