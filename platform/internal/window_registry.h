@@ -61,8 +61,9 @@ bool setWindowPos(HWND window, int x, int y, int cx, int cy, UINT flags);
 bool showWindow(HWND window, int command);
 // The window and all its parents carry WS_VISIBLE.
 bool isWindowVisible(HWND window);
-// WM_DESTROY to the window and then its children, WM_NCDESTROY children first; the handles
-// are invalid afterwards.
+// Hides the window first (a visible child with WM_SHOWWINDOW, as ShowWindow(SW_HIDE) does; a
+// top-level window without it), then WM_DESTROY to the window and then its children,
+// WM_NCDESTROY children first; the handles are invalid afterwards.
 bool destroyWindow(HWND window);
 // Destroys every window (sim::reset).
 void destroyAllWindows();
@@ -72,23 +73,5 @@ int invalidations(HWND window);
 
 HWND focusWindow();
 HWND setFocusWindow(HWND window);
-
-// The clipboard, with Windows' rules: it must be open (by one window at a time) to be emptied or
-// written; writing Unicode text replaces the text that was there.
-bool openClipboard(HWND owner);
-bool emptyClipboard();
-bool setClipboardText(std::wstring const& text);
-bool closeClipboard();
-
-// Icons made by LoadIconW: the module and id they came from, and their image sizes.
-struct IconInfo {
-    const wchar_t* module;
-    unsigned id;
-    std::vector<int> sizes;  // width of each image of the group
-};
-bool iconInfo(HICON icon, IconInfo* info);
-
-// Width and height from a PNG's header; false for bytes that are not a PNG.
-bool pngSize(const unsigned char* data, size_t size, int* width, int* height);
 
 }  // namespace qrxplat

@@ -7,32 +7,9 @@
 
 #include <XTToolkitPro.h>
 
-// Settings and calls of a report control that nothing of the kit's interface reads back.
-struct CXTPReportControl::Settings {
-    int theme = 0;
-    BOOL themeMetrics = FALSE;
-    BOOL allowEdit = TRUE;
-    BOOL multipleSelection = FALSE;
-    BOOL showRowFocus = FALSE;
-    BOOL groupBy = FALSE;
-    BOOL showHeader = TRUE;
-    BOOL fullColumnScrolling = FALSE;
-    int scrollOrientation = 0;
-    int scrollMode = 0;
-    BOOL allowSort = FALSE;
-    int sortColumn = -1;  // position in the columns; -1: rows in record order
-    bool sortAscending = true;
-    int resets = 0;
-    int scrollAdjusts = 0;
-    int populates = 0;
-    int redraws = 0;
-    int copies = 0;
-    int rowsInView = 0;  // EnsureVisible calls
-    int lastRowInView = -1;
-};
+#include "report_settings.h"
 
 namespace sim {
-struct ReportSettings;
 struct ReportColumn;
 }  // namespace sim
 
@@ -41,8 +18,7 @@ namespace qrxplat {
 // Reads and drives the kit's objects for sim.
 struct KitAccess {
     static CXTPReportControl* report(HWND window);
-    // Defined with sim's reports.
-    static sim::ReportSettings settings(CXTPReportControl const& c);
+    static ReportSettings const& settings(CXTPReportControl const& c) { return *c.m_pSettings; }
     static std::vector<sim::ReportColumn> columns(CXTPReportControl const& c);
     static std::vector<std::unique_ptr<CXTPReportRecordItem>> const& items(
         CXTPReportRecord const& r) {

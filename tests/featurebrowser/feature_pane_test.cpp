@@ -279,4 +279,67 @@ TEST(PluginObject, DestroysThePaneBeforeReleasingTheDocumentAndAnnouncesNothing)
     EXPECT_TRUE(app.view()->hints().empty());
 }
 
+// A document whose last release hides or destroys the Features pane, as a host that closes a
+// document's windows with the document; it notes how often that hide reached the base ShowPane.
+class ClosingDocument : public sim::Document {
+  public:
+    enum Action { kHide, kDestroy };
+    ClosingDocument(Action action, int* showPaneCalls) : action_(action), calls_(showPaneCalls) {}
+    ~ClosingDocument() override {
+        std::vector<HWND> panes = sim::windowsOfClass("FeaturePane");
+        if (panes.size() != 1)
+            return;  // the pane went before its document: the count stays -1
+        HWND pane = panes[0];
+        sim::DockablePaneState before;
+        sim::dockablePane(pane, &before);
+        CWnd* wnd = CWnd::FromHandlePermanent(pane);
+        if (action_ == kHide) {
+            wnd->ShowWindow(SW_HIDE);
+            sim::DockablePaneState after;
+            sim::dockablePane(pane, &after);
+            *calls_ = after.showPaneCalls - before.showPaneCalls;
+        } else {
+            // A visible child: Windows hides it with WM_SHOWWINDOW before WM_DESTROY.
+            wnd->DestroyWindow();
+            *calls_ = sim::isWindow(pane) ? -2 : 0;
+        }
+    }
+
+  private:
+    Action action_;
+    int* calls_;
+};
+
+// The pane's destructor disarms it first: a hide that reaches it while it releases its document
+// and report window is not the user's, and runs none of the announcing road.
+TEST(PluginObject, AHideThatReachesThePaneWhileItIsDestroyedRunsNoneOfItsHideRoad) {
+    for (auto action : {ClosingDocument::kHide, ClosingDocument::kDestroy}) {
+        SCOPED_TRACE(action == ClosingDocument::kHide ? "hidden" : "destroyed");
+        sim::Application app;
+        int showPaneCalls = -1;
+        {
+            // Only the pane and its report window hold the document, so its last reference
+            // goes while the pane is destroyed.
+            auto doc = std::make_shared<ClosingDocument>(action, &showPaneCalls);
+            sim::attachApplication(*doc, app);
+            doc->setCADModel(sim::openModel(testfiles::samplePath("bracket.json")));
+            auto plugin = std::make_unique<Featurebrowser>();
+            HWND bar = sim::makeOutlookBar(doc.get());
+            plugin->AddToOutlookBar(bar, std::make_shared<sim::ResourceManager>());
+            auto dataModel = std::make_shared<FeatureDataModel>(doc);
+            plugin->pane.attachReportWindow(doc, dataModel);
+            plugin->pane.setNotifyOnHide(true);
+            plugin->pane.ShowPane(TRUE, FALSE, TRUE);
+            ASSERT_TRUE(sim::isVisible(plugin->pane.GetSafeHwnd()));
+            dataModel.reset();
+            doc.reset();
+            plugin.reset();
+        }
+        EXPECT_EQ(showPaneCalls, 0);
+        EXPECT_TRUE(app.view()->hints().empty());
+        EXPECT_TRUE(sim::windowsOfClass("FeaturePane").empty());
+        EXPECT_TRUE(sim::windowsOfClass("FeatureReportDlg").empty());
+    }
+}
+
 }  // namespace

@@ -64,10 +64,11 @@ class ReportWindow : public ::testing::Test {
     HWND window() const { return dlg->GetSafeHwnd(); }
     HWND report() const { return sim::childWindow(window(), 154); }
     std::vector<int> selection() const { return sim::reportSelection(report()); }
-    sim::ReportSettings settings() const {
-        sim::ReportSettings s;
-        EXPECT_TRUE(sim::reportSettings(report(), &s));
-        return s;
+    sim::ReportSettings const& settings() const {
+        static sim::ReportSettings const none;
+        sim::ReportSettings const* s = sim::reportSettings(report());
+        EXPECT_NE(s, nullptr);
+        return s ? *s : none;
     }
 
     sim::Application app;
@@ -203,14 +204,15 @@ TEST_F(ReportWindow, InitialisationSetsUpTheControls) {
     sim::setSysColor(COLOR_HIGHLIGHT, RGB(1, 2, 3));
     sim::setSysColor(COLOR_HIGHLIGHTTEXT, RGB(4, 5, 6));
     open();
-    sim::ReportSettings s = settings();
+    sim::ReportSettings const& s = settings();
+    CXTPReportPaintManager const& paint = *dlg->reportControl.GetPaintManager();
     EXPECT_EQ(s.theme, 4);
     EXPECT_FALSE(s.allowEdit);
     EXPECT_TRUE(s.verticalGrid);
     EXPECT_EQ(s.gridStyle, 5);
     EXPECT_EQ(s.columnStyle, 4);
-    EXPECT_EQ(s.highlight, RGB(1, 2, 3));
-    EXPECT_EQ(s.highlightText, RGB(4, 5, 6));
+    EXPECT_EQ(paint.m_clrHighlight, RGB(1, 2, 3));
+    EXPECT_EQ(paint.m_clrHighlightText, RGB(4, 5, 6));
     EXPECT_TRUE(s.groupBy);
     EXPECT_TRUE(s.autoColumnSizing);
     EXPECT_FALSE(s.fixedRowHeight);

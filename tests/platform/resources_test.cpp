@@ -6,6 +6,7 @@
 #include <sim/sim.h>
 #include <sim/windows.h>
 
+#include "win32_internal.h"
 #include "window_registry.h"
 
 namespace {

@@ -97,6 +97,27 @@ BEGIN_MESSAGE_MAP(SizeOnly, Probe)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
+// Notes at WM_DESTROY whether the window still carries WS_VISIBLE.
+class VisibleAtDestroy : public Probe {
+    DECLARE_DYNAMIC(VisibleAtDestroy)
+
+  public:
+    explicit VisibleAtDestroy(std::string name) : Probe(std::move(name)) {}
+
+  protected:
+    afx_msg void OnDestroy() {
+        note(name_ + ".destroy " + ((GetStyle() & WS_VISIBLE) ? "visible" : "hidden"));
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+IMPLEMENT_DYNAMIC(VisibleAtDestroy, Probe)
+
+BEGIN_MESSAGE_MAP(VisibleAtDestroy, Probe)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 class Windows : public ::testing::Test {
   protected:
     void SetUp() override { journal = &log; }
@@ -276,6 +297,46 @@ TEST_F(Windows, DestroyWindowSendsDestroyParentFirstAndForgetsTheChildren) {
     EXPECT_FALSE(IsWindow(topHandle));
     EXPECT_FALSE(IsWindow(childHandle));
     EXPECT_EQ(CWnd::FromHandle(childHandle), nullptr);
+}
+
+// Windows hides the window it destroys first: a visible child as ShowWindow(SW_HIDE) does, so
+// it gets WM_SHOWWINDOW before WM_DESTROY; a top-level window without the message. Its
+// children are destroyed as they are.
+TEST_F(Windows, DestroyWindowHidesAVisibleChildWithShowWindowFirst) {
+    struct Case {
+        const char* name;
+        bool destroyTop;
+        DWORD childStyle;
+        std::vector<std::string> expected;
+    };
+    const DWORD shown = WS_CHILD | WS_VISIBLE;
+    for (Case const& c : {
+             Case{"a visible child",
+                  false,
+                  shown,
+                  {"child.show 0", "child.destroy hidden", "grand.destroy visible"}},
+             Case{"a hidden child",
+                  false,
+                  WS_CHILD,
+                  {"child.destroy hidden", "grand.destroy visible"}},
+             Case{"a top-level window",
+                  true,
+                  shown,
+                  {"top.destroy hidden", "child.destroy visible", "grand.destroy visible"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        VisibleAtDestroy top("top");
+        VisibleAtDestroy child("child");
+        VisibleAtDestroy grand("grand");
+        makeTop(top);
+        makeChild(child, top, 1, c.childStyle);
+        makeChild(grand, child, 2);
+        log.clear();
+        EXPECT_TRUE((c.destroyTop ? top : child).DestroyWindow());
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(grand.GetSafeHwnd(), nullptr);
+    }
 }
 
 TEST_F(Windows, AWindowObjectDestroyedFirstDestroysItsWindow) {
@@ -461,6 +522,16 @@ TEST(WindowLifetime, AWindowDestroyedInsideItsOwnHandlerIsGoneAndNothingElseReac
         EXPECT_EQ(w.GetSafeHwnd(), nullptr);
         EXPECT_FALSE(sim::isVisible(h));
         EXPECT_EQ(SendMessageW(h, WM_SIZE, 0, 0), 0);
+        EXPECT_TRUE(sim::childWindows(top.GetSafeHwnd()).empty());
+    }
+    // A visible child hidden by its destruction calls DestroyWindow again from WM_SHOWWINDOW.
+    {
+        SelfDestroying w;
+        ASSERT_TRUE(w.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, &top, 1));
+        w.where = SelfDestroying::kOnShow;
+        HWND h = w.GetSafeHwnd();
+        EXPECT_TRUE(w.DestroyWindow());
+        EXPECT_FALSE(IsWindow(h));
         EXPECT_TRUE(sim::childWindows(top.GetSafeHwnd()).empty());
     }
     auto* owner = new SelfDestroying;

@@ -3,7 +3,7 @@
 #include <resource_section.h>
 
 #include "gdi.h"
-#include "window_registry.h"
+#include "win32_internal.h"
 
 namespace {
 

@@ -9,12 +9,9 @@ namespace sim {
 
 using qrxplat::KitAccess;
 
-bool reportSettings(HWND report, ReportSettings* settings) {
+ReportSettings const* reportSettings(HWND report) {
     CXTPReportControl* c = KitAccess::report(report);
-    if (!c || !settings)
-        return false;
-    *settings = KitAccess::settings(*c);
-    return true;
+    return c ? &KitAccess::settings(*c) : nullptr;
 }
 
 std::vector<ReportColumn> reportColumns(HWND report) {
@@ -87,40 +84,6 @@ std::wstring buttonTooltip(HWND button) {
 }  // namespace sim
 
 namespace qrxplat {
-
-sim::ReportSettings KitAccess::settings(CXTPReportControl const& c) {
-    CXTPReportControl::Settings const& s = *c.m_pSettings;
-    CXTPReportPaintManager const& paint = *c.m_pPaintManager;
-    CXTPReportHeader const& header = *c.m_pHeader;
-    sim::ReportSettings r;
-    r.theme = s.theme;
-    r.themeMetrics = s.themeMetrics != FALSE;
-    r.allowEdit = s.allowEdit != FALSE;
-    r.multipleSelection = s.multipleSelection != FALSE;
-    r.showRowFocus = s.showRowFocus != FALSE;
-    r.verticalGrid = paint.m_bVerticalGrid != FALSE;
-    r.gridStyle = paint.m_nGridStyle;
-    r.columnStyle = paint.m_nColumnStyle;
-    r.highlight = paint.m_clrHighlight;
-    r.highlightText = paint.m_clrHighlightText;
-    r.groupBy = s.groupBy != FALSE;
-    r.autoColumnSizing = header.m_bAutoColumnSizing != FALSE;
-    r.columnRemove = header.m_bAllowColumnRemove != FALSE;
-    r.fixedRowHeight = paint.m_bFixedRowHeight != FALSE;
-    r.showHeader = s.showHeader != FALSE;
-    r.fullColumnScrolling = s.fullColumnScrolling != FALSE;
-    r.scrollOrientation = s.scrollOrientation;
-    r.scrollMode = s.scrollMode;
-    r.allowSort = s.allowSort != FALSE;
-    r.resets = s.resets;
-    r.scrollAdjusts = s.scrollAdjusts;
-    r.populates = s.populates;
-    r.redraws = s.redraws;
-    r.copies = s.copies;
-    r.rowsBroughtIntoView = s.rowsInView;
-    r.lastRowInView = s.lastRowInView;
-    return r;
-}
 
 std::vector<sim::ReportColumn> KitAccess::columns(CXTPReportControl const& c) {
     std::vector<sim::ReportColumn> out;

@@ -1,5 +1,6 @@
 #include <sim/windows.h>
 
+#include "win32_internal.h"
 #include "window_registry.h"
 
 namespace sim {

@@ -1,15 +1,10 @@
-#include <resource_section.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cwchar>
 #include <map>
 #include <memory>
 
-#include <sim/windows.h>
-
-#include "state.h"
 #include "window_registry.h"
 
 namespace qrxplat {
@@ -25,29 +20,10 @@ struct Window {
     bool destroying = false;
 };
 
-struct Icon {
-    const wchar_t* module;
-    unsigned id;
-    std::vector<int> sizes;
-};
-
-struct Clipboard {
-    HWND openBy = nullptr;
-    bool open = false;
-    bool hasText = false;
-    std::wstring text;
-};
-
 struct Desktop {
     std::map<uintptr_t, std::unique_ptr<Window>> windows;
     uintptr_t nextHandle = 0x10000;  // handles are never reused, so a stale one stays invalid
     HWND focus = nullptr;
-    int screenWidth = 1920;
-    int screenHeight = 1080;
-    std::map<int, DWORD> colours;
-    std::map<int, bool> keysDown;
-    Clipboard clipboard;
-    std::map<std::pair<void*, unsigned>, std::unique_ptr<Icon>> icons;  // shared, like LoadIcon's
 };
 
 // Made on first use and freed when this library unloads. Every window object touches it when
@@ -61,29 +37,6 @@ Window* find(HWND h) {
     auto& w = desktop().windows;
     auto it = w.find(reinterpret_cast<uintptr_t>(h));
     return it == w.end() ? nullptr : it->second.get();
-}
-
-const qrxplat::ResetHook resetDesktop([] {
-    Desktop& d = desktop();
-    d.screenWidth = 1920;
-    d.screenHeight = 1080;
-    d.colours.clear();
-    d.keysDown.clear();
-    d.clipboard = Clipboard();
-});
-
-DWORD defaultColour(int index) {
-    switch (index) {
-        case COLOR_HIGHLIGHT:
-            return RGB(0, 120, 215);
-        case COLOR_HIGHLIGHTTEXT:
-        case COLOR_WINDOW:
-            return RGB(255, 255, 255);
-        case COLOR_BTNFACE:
-            return RGB(240, 240, 240);
-        default:
-            return RGB(0, 0, 0);
-    }
 }
 
 LRESULT deliver(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -144,8 +97,6 @@ void sendNcDestroyAndErase(HWND h) {
                           p->children.end());
     if (d.focus == h)
         d.focus = nullptr;
-    if (d.clipboard.openBy == h)
-        d.clipboard.openBy = nullptr;
     d.windows.erase(reinterpret_cast<uintptr_t>(h));
 }
 
@@ -368,7 +319,16 @@ bool destroyWindow(HWND h) {
     if (!w)
         return false;
     if (w->destroying)
-        return true;  // a second DestroyWindow from a WM_DESTROY handler
+        return true;  // a second DestroyWindow from a WM_SHOWWINDOW or WM_DESTROY handler
+    w->destroying = true;
+    // Windows hides the window first: a visible child as ShowWindow(SW_HIDE) does, with
+    // WM_SHOWWINDOW, a top-level window without it. Its children are not hidden.
+    if (w->spec.style & WS_VISIBLE) {
+        if (w->spec.style & WS_CHILD)
+            deliver(h, WM_SHOWWINDOW, FALSE, 0);
+        if (Window* again = find(h))
+            setVisible(again, false);
+    }
     sendDestroy(h);
     sendNcDestroyAndErase(h);
     return true;
@@ -415,68 +375,6 @@ HWND setFocusWindow(HWND h) {
     return previous;
 }
 
-bool openClipboard(HWND owner) {
-    Clipboard& c = desktop().clipboard;
-    if (c.open)
-        return false;
-    c.open = true;
-    c.openBy = owner;
-    return true;
-}
-
-bool emptyClipboard() {
-    Clipboard& c = desktop().clipboard;
-    if (!c.open)
-        return false;
-    c.hasText = false;
-    c.text.clear();
-    return true;
-}
-
-bool setClipboardText(std::wstring const& text) {
-    Clipboard& c = desktop().clipboard;
-    if (!c.open)
-        return false;
-    c.hasText = true;
-    c.text = text;
-    return true;
-}
-
-bool closeClipboard() {
-    Clipboard& c = desktop().clipboard;
-    if (!c.open)
-        return false;
-    c.open = false;
-    c.openBy = nullptr;
-    return true;
-}
-
-bool iconInfo(HICON icon, IconInfo* info) {
-    for (auto& entry : desktop().icons)
-        if (reinterpret_cast<HICON>(entry.second.get()) == icon) {
-            if (info)
-                *info = {entry.second->module, entry.second->id, entry.second->sizes};
-            return true;
-        }
-    return false;
-}
-
-bool pngSize(const unsigned char* data, size_t size, int* width, int* height) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!data || size < 24 || std::memcmp(data, signature, 8) != 0 ||
-        std::memcmp(data + 12, "IHDR", 4) != 0)
-        return false;
-    auto be32 = [&](size_t at) {
-        return static_cast<int>((static_cast<unsigned>(data[at]) << 24) | (data[at + 1] << 16) |
-                                (data[at + 2] << 8) | data[at + 3]);
-    };
-    if (width)
-        *width = be32(16);
-    if (height)
-        *height = be32(20);
-    return true;
-}
-
 }  // namespace qrxplat
 
 using namespace qrxplat;
@@ -496,93 +394,3 @@ BOOL InvalidateRect(HWND window, const RECT*, BOOL) {
     ++w->invalidations;
     return TRUE;
 }
-
-int GetSystemMetrics(int index) {
-    switch (index) {
-        case SM_CXSCREEN:
-            return desktop().screenWidth;
-        case SM_CYSCREEN:
-            return desktop().screenHeight;
-        default:
-            return 0;
-    }
-}
-
-DWORD GetSysColor(int index) {
-    auto& c = desktop().colours;
-    auto it = c.find(index);
-    return it == c.end() ? defaultColour(index) : it->second;
-}
-
-SHORT GetKeyState(int key) {
-    auto& k = desktop().keysDown;
-    auto it = k.find(key);
-    return it != k.end() && it->second ? static_cast<SHORT>(0xFF80) : 0;
-}
-
-HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
-    // Only ids (MAKEINTRESOURCEW) are used; a name that is a text is not found.
-    auto id = reinterpret_cast<ULONG_PTR>(name);
-    if (!module || id == 0 || id > 0xFFFF)
-        return nullptr;
-    qrxres::BinaryResource const* group =
-        qrxres::findBinary(module, L"ICON", static_cast<unsigned>(id));
-    if (!group || group->size < 6)
-        return nullptr;
-    // An .ico file: a 6-byte header with the image count, then 16 bytes per image.
-    size_t count = group->data[4] | (group->data[5] << 8);
-    if (count == 0 || group->size < 6 + 16 * count)
-        return nullptr;
-    auto& icons = desktop().icons;
-    auto key = std::make_pair(static_cast<void*>(module), static_cast<unsigned>(id));
-    auto& slot = icons[key];
-    if (!slot) {
-        slot = std::make_unique<Icon>();
-        slot->module = qrxres::moduleName(module);
-        slot->id = static_cast<unsigned>(id);
-        for (size_t i = 0; i < count; ++i) {
-            int w = group->data[6 + 16 * i];
-            slot->sizes.push_back(w == 0 ? 256 : w);
-        }
-    }
-    return reinterpret_cast<HICON>(slot.get());
-}
-
-HMODULE GetModuleHandleW(LPCWSTR moduleName) {
-    if (!moduleName || !qrxres::isLoaded(moduleName))
-        return nullptr;
-    return static_cast<HMODULE>(qrxres::moduleHandle(moduleName));
-}
-
-namespace sim {
-
-void setScreenWidth(int width) {
-    desktop().screenWidth = width;
-}
-
-void setSysColor(int index, DWORD colour) {
-    desktop().colours[index] = colour;
-}
-
-void setKeyDown(int key, bool down) {
-    desktop().keysDown[key] = down;
-}
-
-std::wstring clipboardText() {
-    Clipboard& c = desktop().clipboard;
-    return c.hasText ? c.text : std::wstring();
-}
-
-bool clipboardHasText() {
-    return desktop().clipboard.hasText;
-}
-
-bool clipboardOpen() {
-    return desktop().clipboard.open;
-}
-
-HMODULE moduleHandle(const wchar_t* module) {
-    return static_cast<HMODULE>(qrxres::moduleHandle(module));
-}
-
-}  // namespace sim

@@ -16,7 +16,8 @@
 
 namespace qrxplat {
 struct KitAccess;
-}
+struct ReportSettings;
+}  // namespace qrxplat
 
 class CXTPReportControl;
 class CXTPReportRow;
@@ -182,7 +183,6 @@ class XTP_API CXTPReportSelectedRows {
 
 class XTP_API CXTPReportPaintManager {
   public:
-    CXTPReportPaintManager();
     ~CXTPReportPaintManager();
 
     void SetGridStyle(BOOL bVertical, int gridStyle);
@@ -194,25 +194,24 @@ class XTP_API CXTPReportPaintManager {
     COLORREF m_clrHighlightText;  // text of selected rows
 
   private:
-    friend struct qrxplat::KitAccess;
-    BOOL m_bVerticalGrid = FALSE;
-    int m_nGridStyle = 0;
-    int m_nColumnStyle = 0;
-    BOOL m_bFixedRowHeight = TRUE;
+    friend class CXTPReportControl;
+    // Its settings are kept in its control's record.
+    explicit CXTPReportPaintManager(qrxplat::ReportSettings& settings);
+    qrxplat::ReportSettings& m_settings;
 };
 
 class XTP_API CXTPReportHeader {
   public:
-    CXTPReportHeader();
     ~CXTPReportHeader();
 
     void SetAutoColumnSizing(BOOL bAutoColumnSizing);
     void AllowColumnRemove(BOOL bAllow);
 
   private:
-    friend struct qrxplat::KitAccess;
-    BOOL m_bAutoColumnSizing = FALSE;
-    BOOL m_bAllowColumnRemove = TRUE;
+    friend class CXTPReportControl;
+    // Its settings are kept in its control's record.
+    explicit CXTPReportHeader(qrxplat::ReportSettings& settings);
+    qrxplat::ReportSettings& m_settings;
 };
 
 class XTP_API CXTPReportControl : public CWnd {
@@ -260,13 +259,12 @@ class XTP_API CXTPReportControl : public CWnd {
 
   private:
     friend struct qrxplat::KitAccess;
+    // First: the paint manager and the header keep their settings in it.
+    std::unique_ptr<qrxplat::ReportSettings> m_pSettings;
     std::vector<std::unique_ptr<CXTPReportColumn>> m_columns;
     std::unique_ptr<CXTPReportRecords> m_pRecords;
     std::unique_ptr<CXTPReportRows> m_pRows;
     std::unique_ptr<CXTPReportSelectedRows> m_pSelectedRows;
     std::unique_ptr<CXTPReportPaintManager> m_pPaintManager;
     std::unique_ptr<CXTPReportHeader> m_pHeader;
-
-    struct Settings;
-    std::unique_ptr<Settings> m_pSettings;
 };

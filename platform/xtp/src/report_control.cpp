@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "win32_internal.h"
 #include "window_registry.h"
 #include "xtp_internal.h"
 
@@ -121,33 +122,34 @@ BOOL CXTPReportSelectedRows::Contains(const CXTPReportRow* pRow) const {
 
 // ---- paint manager and header
 
-CXTPReportPaintManager::CXTPReportPaintManager()
+CXTPReportPaintManager::CXTPReportPaintManager(qrxplat::ReportSettings& settings)
     : m_clrHighlight(GetSysColor(COLOR_HIGHLIGHT)),
-      m_clrHighlightText(GetSysColor(COLOR_HIGHLIGHTTEXT)) {}
+      m_clrHighlightText(GetSysColor(COLOR_HIGHLIGHTTEXT)),
+      m_settings(settings) {}
 CXTPReportPaintManager::~CXTPReportPaintManager() = default;
 
 void CXTPReportPaintManager::SetGridStyle(BOOL bVertical, int gridStyle) {
-    m_bVerticalGrid = bVertical;
-    m_nGridStyle = gridStyle;
+    m_settings.verticalGrid = bVertical;
+    m_settings.gridStyle = gridStyle;
 }
 
 void CXTPReportPaintManager::SetColumnStyle(int columnStyle) {
-    m_nColumnStyle = columnStyle;
+    m_settings.columnStyle = columnStyle;
 }
 
 void CXTPReportPaintManager::SetFixedRowHeight(BOOL bFixedRowHeight) {
-    m_bFixedRowHeight = bFixedRowHeight;
+    m_settings.fixedRowHeight = bFixedRowHeight;
 }
 
-CXTPReportHeader::CXTPReportHeader() = default;
+CXTPReportHeader::CXTPReportHeader(qrxplat::ReportSettings& settings) : m_settings(settings) {}
 CXTPReportHeader::~CXTPReportHeader() = default;
 
 void CXTPReportHeader::SetAutoColumnSizing(BOOL bAutoColumnSizing) {
-    m_bAutoColumnSizing = bAutoColumnSizing;
+    m_settings.autoColumnSizing = bAutoColumnSizing;
 }
 
 void CXTPReportHeader::AllowColumnRemove(BOOL bAllow) {
-    m_bAllowColumnRemove = bAllow;
+    m_settings.columnRemove = bAllow;
 }
 
 // ---- the control
@@ -155,12 +157,12 @@ void CXTPReportHeader::AllowColumnRemove(BOOL bAllow) {
 IMPLEMENT_DYNAMIC(CXTPReportControl, CWnd)
 
 CXTPReportControl::CXTPReportControl()
-    : m_pRecords(new CXTPReportRecords),
+    : m_pSettings(new qrxplat::ReportSettings),
+      m_pRecords(new CXTPReportRecords),
       m_pRows(new CXTPReportRows),
       m_pSelectedRows(new CXTPReportSelectedRows),
-      m_pPaintManager(new CXTPReportPaintManager),
-      m_pHeader(new CXTPReportHeader),
-      m_pSettings(new Settings) {}
+      m_pPaintManager(new CXTPReportPaintManager(*m_pSettings)),
+      m_pHeader(new CXTPReportHeader(*m_pSettings)) {}
 
 CXTPReportControl::~CXTPReportControl() {
     // The selection points into the rows, and the rows into the records.
@@ -286,7 +288,7 @@ void CXTPReportControl::RedrawControl() {
 void CXTPReportControl::EnsureVisible(CXTPReportRow* pRow) {
     if (!pRow)
         return;
-    ++m_pSettings->rowsInView;
+    ++m_pSettings->rowsBroughtIntoView;
     m_pSettings->lastRowInView = pRow->GetIndex();
 }
 

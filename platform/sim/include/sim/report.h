@@ -9,6 +9,8 @@
 #include <sim/sim.h>
 #include <windows.h>
 
+#include <report_settings.h>
+
 namespace sim {
 
 struct ReportColumn {
@@ -27,37 +29,12 @@ struct ReportRecord {
     std::vector<std::wstring> items;  // each item's text, in the record's order
 };
 
-struct ReportSettings {
-    int theme = 0;
-    bool themeMetrics = false;
-    bool allowEdit = true;
-    bool multipleSelection = false;
-    bool showRowFocus = false;
-    bool verticalGrid = false;
-    int gridStyle = 0;
-    int columnStyle = 0;
-    COLORREF highlight = 0;  // the paint manager's selected-row colours
-    COLORREF highlightText = 0;
-    bool groupBy = false;
-    bool autoColumnSizing = false;
-    bool columnRemove = true;
-    bool fixedRowHeight = true;
-    bool showHeader = true;
-    bool fullColumnScrolling = false;
-    int scrollOrientation = 0;
-    int scrollMode = 0;
-    bool allowSort = false;
-    int resets = 0;  // calls of ResetContent, AdjustScrollBars, Populate, RedrawControl, Copy
-    int scrollAdjusts = 0;
-    int populates = 0;
-    int redraws = 0;
-    int copies = 0;
-    int rowsBroughtIntoView = 0;  // EnsureVisible calls
-    int lastRowInView = -1;       // row index of the last of them
-};
+// The control's own record of its settings and calls (see report_settings.h).
+using ReportSettings = qrxplat::ReportSettings;
 
-// False when `report` is no report control's window.
-SIM_API bool reportSettings(HWND report, ReportSettings* settings);
+// The report control's settings record, read-only, as long as the control lives; null when
+// `report` is no report control's window. Its highlight colours are its paint manager's own.
+SIM_API ReportSettings const* reportSettings(HWND report);
 SIM_API std::vector<ReportColumn> reportColumns(HWND report);
 SIM_API std::vector<ReportRecord> reportRecords(HWND report);
 // The record index of each row, in row order.
