@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -42,11 +40,6 @@ class FileNames : public ::testing::TestWithParam<NameCase> {
     fs::path dir;
 };
 
-std::string readAll(fs::path const& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_P(FileNames, AreReadAndWrittenAsGiven) {
     std::string const name = GetParam().name;
     std::string const model = (dir / (name + ".json")).string();
@@ -64,8 +57,16 @@ TEST_P(FileNames, AreReadAndWrittenAsGiven) {
         hostsimtest::runHostsim(dir, "export " + quoted(model) + " " + quoted(target) + " " +
                                          quoted(hostsimtest::builtFile("jtwriter.so")));
     EXPECT_EQ(exported.status, 0) << exported.out;
-    EXPECT_NE(readAll(dir / (name + " copy.jt")).find("\nmodel: " + model + "\n"),
+    EXPECT_NE(hostsimtest::readFile(dir / (name + " copy.jt")).find("\nmodel: " + model + "\n"),
               std::string::npos);
+
+    std::string const package = (dir / (name + ".pkg")).string();
+    Output const imported = hostsimtest::runHostsim(
+        dir, "import " + quoted(package) + " " + quoted(hostsimtest::builtFile("pkgreader.so")));
+    EXPECT_EQ(imported.status, 0) << imported.out;
+    EXPECT_NE(imported.out.find("\n  document: CADImporterDoc for " + package + "\n"),
+              std::string::npos)
+        << imported.out;
 
     Output const report = hostsimtest::runHostsim(dir, "report " + quoted(model) + " " + browser);
     EXPECT_EQ(report.status, 0) << report.out;

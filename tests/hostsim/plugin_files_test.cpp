@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using hostsimtest::Output;
 using hostsimtest::quoted;
-
-std::string readAll(std::string const& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Where the last loadable segment of the ELF image ends in its file.
 size_t endOfSegments(std::string const& image) {
@@ -66,7 +60,7 @@ class PluginFiles : public ::testing::Test {
 };
 
 TEST_F(PluginFiles, ACopyCutShortIsRefusedAsNoPlugin) {
-    std::string const whole = readAll(hostsimtest::builtFile("featurebrowser.so"));
+    std::string const whole = hostsimtest::readFile(hostsimtest::builtFile("featurebrowser.so"));
     size_t const end = endOfSegments(whole);
     ASSERT_GT(end, size_t{64 * 1024}) << "the cuts below fall inside the segments";
     ASSERT_LE(end, whole.size());
@@ -97,7 +91,7 @@ TEST_F(PluginFiles, AFileThatIsNotELFIsRefused) {
 
 // What lies after the segments (the tables of sections and symbols) the loader never reads.
 TEST_F(PluginFiles, ACopyHoldingEverySegmentLoads) {
-    std::string const whole = readAll(hostsimtest::builtFile("featurebrowser.so"));
+    std::string const whole = hostsimtest::readFile(hostsimtest::builtFile("featurebrowser.so"));
     for (size_t size : {whole.size(), endOfSegments(whole)}) {
         SCOPED_TRACE("a copy of " + std::to_string(size) + " bytes");
         Output const run = list(whole.substr(0, size));
