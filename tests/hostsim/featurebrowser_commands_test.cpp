@@ -2,51 +2,42 @@
 // folder of its own, its output and status read back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <sim/plugin_library.h>
-
 #include "description_files.h"
+#include "hostsim_run.h"
 #include "run_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-    int status;
-    std::string out;
-};
+using hostsimtest::Output;
+using hostsimtest::quoted;
 
 class HostsimCommands : public ::testing::Test {
   protected:
     void SetUp() override { dir = testsupport::newDirectory("hostsim"); }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
 
     // hostsim <command> <model> <featurebrowser.so> <options>, in the test's folder.
     Output hostsim(std::string const& command, std::string const& model,
-                   std::string const& options = "") const {
-        std::string const bin = sim::programDirectory();
-        std::string const line = "cd '" + dir.string() + "' && '" + bin + "/hostsim' " + command +
-                                 " '" + model + "' '" + bin + "/featurebrowser.so' " + options +
-                                 " 2>&1";
-        Output run{-1, {}};
-        FILE* pipe = popen(line.c_str(), "r");
-        if (!pipe)
-            return run;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            run.out.append(buffer, n);
-        int const status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+                   std::string const& options = "", size_t limit = std::string::npos) const {
+        return hostsimtest::runHostsim(dir,
+                                       command + " " + quoted(model) + " " +
+                                           quoted(hostsimtest::builtFile("featurebrowser.so")) +
+                                           " " + options,
+                                       limit);
     }
     static size_t count(std::string const& text, std::string const& part) {
         size_t n = 0;
@@ -115,6 +106,45 @@ TEST_F(HostsimCommands, ARefusedRunBesideAnEarlierReportWritesNothing) {
     EXPECT_EQ(run.out,
               "message box: Quorvex identifies features in CATIA, NX, Creo and Solidworks files "
               "only.\nno report written\n");
+}
+
+// A report that cannot be written where the host runs: it says why, in the system's words,
+// and leaves what is there as it was.
+class UnwritableReport : public HostsimCommands {
+  protected:
+    fs::path report() const { return dir / "bracket_FeatureAutomationReport.csv"; }
+
+    void expectNoReportBecause(int error) const {
+        Output const run = hostsim("report", testfiles::samplePath("bracket.json"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, std::string("no report written: bracket_FeatureAutomationReport.csv: ") +
+                               std::strerror(error) + "\n");
+    }
+    // Root writes wherever the permissions say it may not.
+    static bool permissionsBindUs() { return geteuid() != 0; }
+};
+
+TEST_F(UnwritableReport, WhenItsNameIsAFolder) {
+    fs::create_directory(report());
+    expectNoReportBecause(EISDIR);
+    EXPECT_TRUE(fs::is_empty(report()));
+}
+
+TEST_F(UnwritableReport, InAFolderThatCannotBeWritten) {
+    if (!permissionsBindUs())
+        GTEST_SKIP() << "run as root";
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    expectNoReportBecause(EACCES);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(UnwritableReport, WhenAnEarlierReportIsReadOnly) {
+    if (!permissionsBindUs())
+        GTEST_SKIP() << "run as root";
+    { std::ofstream(report()) << kHeader; }
+    fs::permissions(report(), fs::perms::owner_read);
+    expectNoReportBecause(EACCES);
+    EXPECT_EQ(fs::file_size(report()), std::strlen(kHeader));
 }
 
 // ---- features
@@ -258,6 +288,47 @@ const FeaturesCase kFeaturesCases[] = {
      {"usage: hostsim features .*"},
      {"command"}},
 };
+
+// A perforated plate: `holes` holes of one definition, each at its own place, in rows of 100.
+std::string plate(int holes) {
+    std::string features;
+    for (int i = 1; i <= holes; ++i) {
+        std::string const n = std::to_string(i);
+        features += std::string(i > 1 ? ",\n" : "") + R"({"key": "Hole.)" + n + R"(", "id": )" + n +
+                    R"(, "kind": "hole", "name": "Hole.)" + n +
+                    R"(", "unit": "mm", "attributes": [)"
+                    R"({"name": "Hole Type", "values": [{"text": "Simple"}]},)"
+                    R"({"name": "Diameter", "values": [{"reals": [6]}]},)"
+                    R"({"name": "Position", "values": [{"reals": [)" +
+                    std::to_string(i % 100 * 10) + ", " + std::to_string(i / 100 * 10) +
+                    ", 0]}]}]}";
+    }
+    return R"({"format": 1, "components": [{"name": "Plate", "features": [)" + features + "]}]}";
+}
+
+// The plate's holes make one row, whose name list and positions grow with the plate. Each line
+// of a cell is cut at a fixed width, as a table control shows it in its column, so a longer
+// list no longer widens every line of the row: the printed table grows as the plate does.
+TEST_F(HostsimCommands, APlatesTableGrowsAsThePlateDoes) {
+    Output const small = hostsim("features", testfiles::writeFile("plate1000.json", plate(1000)));
+    ASSERT_EQ(small.status, 0) << small.out.substr(0, 2000);
+    std::string names;
+    for (int i = 1; i <= 1000; ++i)
+        names += (i > 1 ? ",Hole." : "Hole.") + std::to_string(i);
+    std::string const shown = names.substr(0, 97) + "...";
+    EXPECT_NE(
+        small.out.find("  0    Plate      Hole  " + shown +
+                       "  1000   mm    Hole Type=Simple; Diameter=6.00  X=10.00,Y=0.00,Z=0.00\n"),
+        std::string::npos)
+        << small.out.substr(0, 2000);
+
+    size_t const limit = 10 * small.out.size();
+    Output const large =
+        hostsim("features", testfiles::writeFile("plate8000.json", plate(8000)), "", limit);
+    EXPECT_EQ(large.status, 0);
+    EXPECT_LE(large.out.size(), limit);
+    EXPECT_GT(large.out.size(), 7 * small.out.size());  // every position still has its line
+}
 
 INSTANTIATE_TEST_SUITE_P(Samples, FeaturesCommand, ::testing::ValuesIn(kFeaturesCases),
                          [](auto const& p) { return std::string(p.param.name); });

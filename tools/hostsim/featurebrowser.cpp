@@ -1,9 +1,15 @@
 // The feature browser in the demo host: the host's road of one document (preferences, ribbon,
 // outlook bar, the document hint, the Features command) and the developer-mode report, driven
 // through the library's entry pair and the plug-in's virtual operations only.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,6 +29,7 @@
 #include <sim/report.h>
 #include <sim/ui.h>
 #include <sim/windows.h>
+#include <utf.h>
 
 #include "hostsim.h"
 
@@ -282,22 +289,43 @@ std::vector<std::wstring> splitLines(std::wstring const& text) {
     return lines;
 }
 
-// Rows of cells as aligned columns; a cell of several lines takes as many lines in its column.
-void printAligned(std::vector<std::vector<std::wstring>> const& rows, const char* indent) {
+// A line of a cell as a table control shows it in its column: cut at a fixed width, ending in
+// an ellipsis. A merged row's name list grows with the model; cut, it no longer widens every
+// line of its column, and the printed table grows as the table does. The samples' cells fit.
+const size_t kCellWidth = 100;
+const wchar_t* const kEllipsis = L"...";
+
+std::wstring shownInColumn(std::wstring line, size_t width) {
+    size_t const ellipsis = std::wcslen(kEllipsis);
+    if (line.size() > width) {
+        line.resize(width - ellipsis);
+        line += kEllipsis;
+    }
+    return line;
+}
+
+// Rows of cells as aligned columns; a cell of several lines takes as many lines in its column,
+// each cut at `cellWidth`.
+void printAligned(std::vector<std::vector<std::wstring>> const& rows, const char* indent,
+                  size_t cellWidth = kCellWidth) {
+    std::vector<std::vector<std::vector<std::wstring>>> table;
     std::vector<size_t> widths;
     for (auto const& row : rows) {
         widths.resize(std::max(widths.size(), row.size()));
-        for (size_t c = 0; c < row.size(); ++c)
-            for (std::wstring const& line : splitLines(row[c]))
-                widths[c] = std::max(widths[c], line.size());
-    }
-    for (auto const& row : rows) {
         std::vector<std::vector<std::wstring>> cells;
-        size_t height = 1;
-        for (std::wstring const& cell : row) {
-            cells.push_back(splitLines(cell));
-            height = std::max(height, cells.back().size());
+        for (size_t c = 0; c < row.size(); ++c) {
+            cells.push_back(splitLines(row[c]));
+            for (std::wstring& line : cells.back()) {
+                line = shownInColumn(std::move(line), cellWidth);
+                widths[c] = std::max(widths[c], line.size());
+            }
         }
+        table.push_back(std::move(cells));
+    }
+    for (auto const& cells : table) {
+        size_t height = 1;
+        for (auto const& cell : cells)
+            height = std::max(height, cell.size());
         for (size_t l = 0; l < height; ++l) {
             std::wstring line;
             for (size_t c = 0; c < cells.size(); ++c) {
@@ -382,6 +410,22 @@ void printHighlightCalls(size_t from) {
     }
 }
 
+// Why a file of that name in the current folder cannot be written, in the system's words;
+// empty when nothing keeps it from being written. The plug-in's writer lets its stream absorb
+// a failed open and says nothing, so the host asks the file system.
+std::string whyNotWritable(std::string const& name) {
+    struct stat status;
+    if (stat(name.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return std::strerror(EISDIR);
+        return faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0 ? "" : std::strerror(errno);
+    }
+    if (errno != ENOENT)
+        return std::strerror(errno);
+    // A new file needs a folder that may be written and searched.
+    return faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) == 0 ? "" : std::strerror(errno);
+}
+
 }  // namespace
 
 int report(std::vector<std::string> const& args) {
@@ -395,7 +439,7 @@ int report(std::vector<std::string> const& args) {
     // Named after the model file, in the current directory; an earlier run's report may be
     // there already, and only a run that adds to it has written a report.
     std::wstring const name =
-        qrx::FilePath(StringUtils::convert(args[0])).getFName() + L"_FeatureAutomationReport.csv";
+        qrx::FilePath(qrxplat::fromFileName(args[0])).getFName() + L"_FeatureAutomationReport.csv";
     auto size = [&name]() -> long long {
         std::ifstream probe(narrow(name), std::ios::binary | std::ios::ate);
         return probe ? static_cast<long long>(probe.tellg()) : -1;
@@ -409,7 +453,11 @@ int report(std::vector<std::string> const& args) {
 
     std::ifstream in(narrow(name), std::ios::binary);
     if (!in || size() == before) {
-        std::printf("no report written\n");
+        std::string const why = whyNotWritable(narrow(name));
+        if (why.empty())
+            std::printf("no report written\n");
+        else
+            std::printf("no report written: %s: %s\n", narrow(name).c_str(), why.c_str());
         return 1;
     }
     std::string const text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -482,7 +530,8 @@ int features(std::vector<std::string> const& args) {
                 std::wstring text = sim::clipboardText();
                 if (!text.empty() && text.back() == L'\n')
                     text.pop_back();
-                printAligned({{text}}, "  ");
+                // Text, not a table: every line whole.
+                printAligned({{text}}, "  ", std::wstring::npos);
                 break;
             }
             case FeaturesAction::Highlight:

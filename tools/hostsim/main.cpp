@@ -25,6 +25,7 @@
 #include <sim/import.h>
 #include <sim/plugin_library.h>
 #include <sim/sim.h>
+#include <utf.h>
 
 #include "hostsim.h"
 
@@ -106,7 +107,7 @@ int exportModel(std::string const& model, std::string const& target,
     std::shared_ptr<sim::Document> document = openDocument(model);
     if (!document)
         return 1;
-    std::wstring const path = StringUtils::convert(target);
+    std::wstring const path = qrxplat::fromFileName(target);
 
     for (auto const& loaded : loadAll(libraries)) {
         auto* exporter = dynamic_cast<qrxexp::IExporter*>(loaded->plugin());
@@ -127,7 +128,7 @@ int exportModel(std::string const& model, std::string const& target,
 }
 
 int importClaim(std::string const& target, std::vector<std::string> const& libraries) {
-    std::wstring const path = StringUtils::convert(target);
+    std::wstring const path = qrxplat::fromFileName(target);
     for (auto const& loaded : loadAll(libraries)) {
         auto* importer = dynamic_cast<qrximp::IImporter*>(loaded->plugin());
         if (!importer || !importer->canImport(path.c_str()))

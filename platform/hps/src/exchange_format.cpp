@@ -10,7 +10,7 @@ namespace File {
 Format::Type GetFormat(UTF8 const& fileName) {
     try {
         return static_cast<Format::Type>(
-            qrxplat::readDescriptionFormat(qrxplat::fromUtf8(fileName.GetBytes())));
+            qrxplat::readDescriptionFormat(qrxplat::fromFileName(fileName.GetBytes())));
     } catch (qrxplat::DescriptionError const& e) {
         throw IOException(e.what());
     }

@@ -12,7 +12,7 @@ namespace sim {
 namespace {
 
 std::shared_ptr<Document> makeLoaded(std::string const& path, int infoCode) {
-    std::wstring file = qrxplat::fromUtf8(path);
+    std::wstring file = qrxplat::fromFileName(path);
     auto document = makeDocument();
     document->setCADModel(openModel(path));
     document->setSchema(qrxplat::schema::kInfo, std::make_shared<qrxsg::SCInfo>(file, infoCode));
@@ -32,7 +32,7 @@ std::shared_ptr<Document> loadDocument(std::string const& path) {
 std::shared_ptr<Document> loadDocument(std::string const& path, std::string& error) {
     int infoCode = 0;
     try {
-        infoCode = qrxplat::readModelDescription(qrxplat::fromUtf8(path)).infoCode;
+        infoCode = qrxplat::readModelDescription(qrxplat::fromFileName(path)).infoCode;
     } catch (qrxplat::DescriptionError const& e) {
         error = e.what();
         return nullptr;

@@ -7,7 +7,7 @@ namespace sim {
 
 HPS::CADModel openModel(std::string const& path) {
     auto data = std::make_shared<HPS::detail::CADModelData>();
-    data->path = qrxplat::fromUtf8(path);
+    data->path = qrxplat::fromFileName(path);
     return HPS::detail::ModelAccess::make(data);
 }
 
