@@ -23,6 +23,8 @@
 #include <sim/host.h>
 #include <sim/import.h>
 #include <sim/model.h>
+#include <sim/plugin_library.h>
+#include <sim/ui.h>
 #include <sim/windows.h>
 
 #include "FeatureDataModel.h"
@@ -236,6 +238,46 @@ TEST_F(HostBoundary, AHintWhoseDocumentThrowsEndsThere) {
     }
 }
 
+TEST(HostBoundaryLibrary, TheHostsHintReturnsThoughThePopulateThrows) {
+    // As the host has it: the library loaded with dlopen, the exception thrown in the host's
+    // importer and the plug-in reached through its interfaces only.
+    sim::PluginLibrary library{sim::programDirectory() + "/featurebrowser.so"};
+    ASSERT_TRUE(library.loaded()) << library.error();
+    sim::Application application;
+    auto document = sim::loadDocument(testfiles::samplePath("bracket.json"));
+    sim::attachApplication(*document, application);
+    sim::setCurrentDocument(document);
+    // The host lets go of the document (whose schema the library's code made) before the
+    // library goes.
+    struct Release {
+        ~Release() { sim::setCurrentDocument(nullptr); }
+    } const release;
+    qrx::IPlugin* plugin = nullptr;
+    ASSERT_EQ(library.createPlugin(&plugin), 0);
+    auto* gui = dynamic_cast<qrxui::IGUIPlugin*>(plugin);
+    ASSERT_NE(gui, nullptr);
+    auto store = std::make_shared<sim::PreferenceStore>();
+    store->preset(L"Import", L"Read Feature Trees", 1);
+    plugin->loadPreferences(store);
+    auto const enabled = [&] {
+        qrxui::CommandState state{true, false};
+        gui->OnUpdateCommand(sim::mainWindow(), 111, &state);
+        return state.enabled;
+    };
+    qrxui::Hint opened(3, document);
+
+    for (Failure const& f : failures()) {
+        SCOPED_TRACE(f.name);
+        sim::throwOnNextPopulate(f.error);
+        EXPECT_NO_THROW(gui->OnUpdate(&opened));
+        // Features are to be read and none were: the command is disabled.
+        EXPECT_FALSE(enabled());
+        gui->OnUpdate(&opened);
+        EXPECT_TRUE(enabled());
+    }
+    EXPECT_EQ(library.destroyPlugin(&plugin), 0);
+}
+
 // ---- the command and its state
 
 TEST_F(HostBoundary, ACommandThatThrowsDoesNothingAndItsStateQueryWritesNothing) {
@@ -268,24 +310,32 @@ TEST_F(HostBoundary, ACommandThatThrowsDoesNothingAndItsStateQueryWritesNothing)
 // ---- the pane and the report window
 
 TEST_F(HostBoundary, AHideWhoseAnnouncementThrowsStillHidesThePane) {
+    struct Hide {
+        const char* name;
+        void (*hide)(HWND pane);
+    };
+    Hide const hides[] = {{"close button", [](HWND pane) { sim::pressCloseButton(pane); }},
+                          {"Escape", [](HWND pane) { sim::pressKey(pane, VK_ESCAPE); }}};
     hint(3);
-    for (Failure const& f : failures()) {
-        SCOPED_TRACE(f.name);
-        plugin.OnCommand(nullptr, 111, nullptr);
-        ASSERT_TRUE(sim::isVisible(plugin.pane.GetSafeHwnd()));
-        size_t const closed = hintsSent(17816);
-        application.view()->onHint = [&f](qrx::IHint& h) {
-            if (h.getType() == 17816)
-                std::rethrow_exception(f.error);
-        };
-        EXPECT_NO_THROW(sim::pressCloseButton(plugin.pane.GetSafeHwnd()));
-        EXPECT_FALSE(sim::isVisible(plugin.pane.GetSafeHwnd()));
-        EXPECT_EQ(hintsSent(17816), closed + 1);
-        EXPECT_FALSE(plugin.pane.notifyOnHide);
-        application.view()->onHint = nullptr;
-        // The host passes the announcement back: the pane closes as usual.
-        hint(17816);
-        EXPECT_FALSE(plugin.paneOpen);
+    for (Hide const& h : hides) {
+        for (Failure const& f : failures()) {
+            SCOPED_TRACE(std::string(h.name) + ", " + f.name);
+            plugin.OnCommand(nullptr, 111, nullptr);
+            ASSERT_TRUE(sim::isVisible(plugin.pane.GetSafeHwnd()));
+            size_t const closed = hintsSent(17816);
+            application.view()->onHint = [&f](qrx::IHint& received) {
+                if (received.getType() == 17816)
+                    std::rethrow_exception(f.error);
+            };
+            EXPECT_NO_THROW(h.hide(plugin.pane.GetSafeHwnd()));
+            EXPECT_FALSE(sim::isVisible(plugin.pane.GetSafeHwnd()));
+            EXPECT_EQ(hintsSent(17816), closed + 1);
+            EXPECT_FALSE(plugin.pane.notifyOnHide);
+            application.view()->onHint = nullptr;
+            // The host passes the announcement back: the pane closes as usual.
+            hint(17816);
+            EXPECT_FALSE(plugin.paneOpen);
+        }
     }
 }
 

@@ -13,10 +13,10 @@
 #include <qrxviz/FeatureHighlightUtils.h>
 
 #include "DocumentSchema.h"
-#include "Featurebrowser.h"
-#include "HostHints.h"
 #include "FeatureDataModel.h"
 #include "FeatureRow.h"
+#include "Featurebrowser.h"
+#include "HostHints.h"
 #include "SchemaNumbers.h"
 
 namespace {

@@ -127,9 +127,10 @@ A3DStatus Featurebrowser::importFeatures() {
     try {
         return importInto(*this, doc);
     } catch (...) {
-        // Nothing may reach the host (a model can exhaust the memory): the step ends as a failed
-        // import, with the schema emptied rather than left with counts the pattern step had not
-        // finished.
+        // Nothing may reach the host (a crafted model can exhaust the memory): the step ends as
+        // a failed import, the flag as it was (unless the view's hint handling has moved the
+        // plug-in to another document meanwhile) and the schema emptied rather than left with
+        // counts that the pattern step had not finished.
         if (document == doc)
             featuresImported = imported;
         if (auto features = documentSchema<qrxsg::SCFeatures>(*doc, kFeatureSchema))
