@@ -5,9 +5,9 @@
 #include <qrxsgutils/ResourceLoader.h>
 
 #include "DocumentSchema.h"
-#include "HostHints.h"
 #include "FeatureReportDlg.h"
 #include "Featurebrowser.h"
+#include "HostHints.h"
 #include "SchemaNumbers.h"
 
 namespace {

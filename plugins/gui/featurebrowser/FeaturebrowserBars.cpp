@@ -1,6 +1,8 @@
 // The plug-in's place in the host's bars: its ribbon buttons, the ribbon category it shows,
 // and its pane's tab in the outlook bar.
 
+#include <memory>
+
 #include <afxcontrolbars.h>
 #include <commctrl.h>
 #include <qrxsgutils/ResourceLoader.h>

@@ -7,8 +7,8 @@
 #include <qrxsg/SCInfo.h>
 
 #include "DocumentSchema.h"
-#include "HostHints.h"
 #include "FeatureReportDlg.h"
+#include "HostHints.h"
 #include "SchemaNumbers.h"
 
 namespace {

@@ -35,7 +35,7 @@ void addSetting(qrx::Preferences& list, bool on) {
 }  // namespace
 
 // The host's calls let no exception out, as the host is not built to take one. Defaults that
-// cannot be made are none.
+// cannot be made are answered with none (null).
 std::shared_ptr<qrx::Preferences> Featurebrowser::loadDefaultPreferences() try {
     auto defaults = std::make_shared<qrx::Preferences>();
     addSetting(*defaults, false);
