@@ -24,7 +24,6 @@ typedef unsigned char BYTE;
 #define WM_SETICON 0x0080
 #define WM_NCCREATE 0x0081
 #define WM_KEYUP 0x0101
-#define WM_INITDIALOG 0x0110
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 

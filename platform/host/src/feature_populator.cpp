@@ -8,6 +8,7 @@
 
 #include "hps_data.h"
 #include "model_description.h"
+#include "populate_failure.h"
 #include "state.h"
 #include <schema_numbers.h>
 
@@ -68,6 +69,7 @@ FeaturePopulator::FeaturePopulator(HPS::CADModel const& model,
 FeaturePopulator::~FeaturePopulator() = default;
 
 A3DStatus FeaturePopulator::populate() {
+    qrxplat::throwScriptedPopulateFailure();
     {
         PopulatorState& s = state();
         std::lock_guard<std::mutex> lock(s.mutex);

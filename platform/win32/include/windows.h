@@ -87,6 +87,7 @@ struct MSG {
 #define WM_NOTIFY 0x004E
 #define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
+#define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 
 // WM_SIZE types; WM_SETICON kinds.
@@ -136,6 +137,8 @@ typedef CREATESTRUCTW* LPCREATESTRUCT;
 #define VK_CANCEL 0x03
 #define VK_CONTROL 0x11
 #define VK_ESCAPE 0x1B
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD3 0x63
 
 #define SM_CXSCREEN 0
 #define COLOR_HIGHLIGHT 13

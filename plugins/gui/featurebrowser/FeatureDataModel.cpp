@@ -5,6 +5,7 @@
 
 #include <qrx/SCApplication.h>
 
+#include "DocumentSchema.h"
 #include "FeatureTexts.h"
 #include "SchemaNumbers.h"
 
@@ -57,8 +58,7 @@ FeatureDataModel::~FeatureDataModel() {
 void FeatureDataModel::populate() {
     if (!document)
         return;
-    auto features =
-        std::dynamic_pointer_cast<qrxsg::SCFeatures>(document->getSchema(kFeatureSchema));
+    auto features = documentSchema<qrxsg::SCFeatures>(*document, kFeatureSchema);
     if (!features)
         return;
     for (qrxsg::ComponentFeatures const& component : features->components) {
@@ -122,9 +122,7 @@ std::vector<std::wstring> FeatureDataModel::collectDefinitionParts(
     std::vector<std::wstring> parts;
     // The display precision is read anew for every list.
     auto application =
-        document
-            ? std::dynamic_pointer_cast<qrx::SCApplication>(document->getSchema(kApplicationSchema))
-            : nullptr;
+        document ? documentSchema<qrx::SCApplication>(*document, kApplicationSchema) : nullptr;
     if (!application || attributes.empty())
         return parts;
     int const precision = application->displayPrecision;

@@ -3,11 +3,11 @@
 #include <qrx/IApplication.h>
 #include <qrx/SCApplication.h>
 #include <qrxsgutils/ResourceLoader.h>
-#include <qrxui/Hint.h>
 
 #include "DocumentSchema.h"
 #include "FeatureReportDlg.h"
 #include "Featurebrowser.h"
+#include "HostHints.h"
 #include "SchemaNumbers.h"
 
 namespace {
@@ -40,6 +40,15 @@ BOOL FeaturePane::createPane(const RECT& rect, CWnd* parent, UINT id) {
     std::wstring caption = qrxsgutils::ResourceLoader::getString(kFeaturebrowserModule, kCaption);
     return CDockablePane::Create(caption.c_str(), parent, rect, TRUE, id, WS_CHILD | CBRS_LEFT,
                                  AFX_CBRS_REGULAR_TABS, AFX_DEFAULT_DOCKING_PANE_STYLE, nullptr);
+}
+
+LRESULT FeaturePane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Windows cannot carry an exception back to the host: a handler that fails ends there.
+    try {
+        return CDockablePane::WindowProc(message, wParam, lParam);
+    } catch (...) {
+        return 0;
+    }
 }
 
 int FeaturePane::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -130,9 +139,13 @@ BOOL FeaturePane::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
     return TRUE;
 }
 
-BOOL FeaturePane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) {
+// The host's docking manager is not built to take an exception: a load that fails keeps the pane
+// as it is, as one without a model does.
+BOOL FeaturePane::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID) try {
     savingState = false;
     if (m_pOwnerDoc && !m_pOwnerDoc->GetCADModel().Empty())
         CDockablePane::LoadState(lpszProfileName, nIndex, uiID);
+    return TRUE;
+} catch (...) {
     return TRUE;
 }

@@ -48,6 +48,8 @@ class FeaturePane : public qrxui::IWOutlookPane<CDockablePane> {
     bool savingState;
 
   protected:
+    // Every message of the pane, handled so that no exception goes back into Windows.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);

@@ -10,17 +10,17 @@
 #include <qrxsg/SCFeatures.h>
 #include <qrxsgutils/ResourceLoader.h>
 #include <qrxsgutils/StringUtils.h>
-#include <qrxui/Hint.h>
 #include <qrxviz/FeatureHighlightUtils.h>
 
 #include "DocumentSchema.h"
 #include "FeatureDataModel.h"
 #include "FeatureRow.h"
+#include "Featurebrowser.h"
+#include "HostHints.h"
 #include "SchemaNumbers.h"
 
 namespace {
 
-const wchar_t kModule[] = L"featurebrowser.dll";
 const UINT kTemplate = 145;
 const UINT kIcon = 141;
 const int kPlaceholderId = 153;
@@ -51,13 +51,11 @@ const int kCountColumn = 3;
 const int kPositionsColumn = 6;
 
 std::wstring text(unsigned id) {
-    return qrxsgutils::ResourceLoader::getString(kModule, id);
+    return qrxsgutils::ResourceLoader::getString(kFeaturebrowserModule, id);
 }
 
 std::shared_ptr<qrxsg::SCFeatures> featureSchema(std::shared_ptr<qrx::IDocument> const& document) {
-    return document
-               ? std::dynamic_pointer_cast<qrxsg::SCFeatures>(document->getSchema(kFeatureSchema))
-               : nullptr;
+    return document ? documentSchema<qrxsg::SCFeatures>(*document, kFeatureSchema) : nullptr;
 }
 
 // A decimal integer in int range filling the whole text; false for anything else.
@@ -97,9 +95,9 @@ bool clientRectOf(CWnd const& control, CWnd const& parent, CRect* rect) {
 IMPLEMENT_DYNAMIC(FeatureReportDlg, CXTPResizeDialog)
 
 BEGIN_MESSAGE_MAP(FeatureReportDlg, CXTPResizeDialog)
-ON_BN_CLICKED(162, closeReport)
-ON_BN_CLICKED(155, copyRows)
-ON_NOTIFY(NM_CLICK, 154, highlightSelectedFeatures)
+ON_BN_CLICKED(kCloseId, closeReport)
+ON_BN_CLICKED(kCopyId, copyRows)
+ON_NOTIFY(NM_CLICK, kReportId, highlightSelectedFeatures)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -123,6 +121,18 @@ intptr_t FeatureReportDlg::highlightEventType() {
     return type;
 }
 
+LRESULT FeatureReportDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Windows cannot carry an exception back to the host: a handler that fails ends there. A
+    // window that could not be filled is not shown half filled: it goes, and Create fails.
+    try {
+        return CXTPResizeDialog::WindowProc(message, wParam, lParam);
+    } catch (...) {
+        if (message == WM_INITDIALOG)
+            DestroyWindow();
+        return 0;
+    }
+}
+
 void FeatureReportDlg::setDataModel(std::shared_ptr<FeatureDataModel> const& model) {
     dataModel = model;
 }
@@ -140,7 +150,7 @@ BOOL FeatureReportDlg::OnInitDialog() {
 
     // The plug-in's own module: while the pane creates the window the resource handle is the
     // host's.
-    SetIcon(LoadIconW(::GetModuleHandleW(kModule), MAKEINTRESOURCEW(kIcon)), TRUE);
+    SetIcon(LoadIconW(::GetModuleHandleW(kFeaturebrowserModule), MAKEINTRESOURCEW(kIcon)), TRUE);
 
     SetResize(kPlaceholderId, CXTPResizeRect(1, 1, 1, 1));
     SetResize(kCopyId, CXTPResizeRect(1, 1, 1, 1));
@@ -237,24 +247,29 @@ void FeatureReportDlg::OnSize(UINT nType, int cx, int cy) {
             SWP_NOACTIVATE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
 }
 
-BOOL FeatureReportDlg::PreTranslateMessage(MSG* pMsg) {
+// Offered by the host's message loop, which is not built to take an exception: a message whose
+// handling fails here counts as handled, so that it is not dispatched as well.
+BOOL FeatureReportDlg::PreTranslateMessage(MSG* pMsg) try {
     if (!document || !pMsg || pMsg->message != WM_KEYDOWN)
         return CXTPResizeDialog::PreTranslateMessage(pMsg);
     bool const control = GetKeyState(VK_CONTROL) < 0;
     WPARAM const key = pMsg->wParam;
-    if ((key == 67 || key == 99) && control) {
+    // The keypad's 3 and 1 have the codes of "c" and "a".
+    if ((key == 'C' || key == VK_NUMPAD3) && control) {
         copyRows();
         return TRUE;
     }
-    if (key == 27 || key == 3) {
+    if (key == VK_ESCAPE || key == VK_CANCEL) {
         closeReport();
         return TRUE;
     }
-    if ((key == 65 || key == 97) && control) {
+    if ((key == 'A' || key == VK_NUMPAD1) && control) {
         selectAllRows();
         return TRUE;
     }
     return CXTPResizeDialog::PreTranslateMessage(pMsg);
+} catch (...) {
+    return TRUE;
 }
 
 void FeatureReportDlg::closeReport() {
@@ -386,7 +401,9 @@ void FeatureReportDlg::highlightSelectedFeatures(NMHDR*, LRESULT* pResult) {
     qrxviz::FeatureHighlightUtils::highlightFeatureSelection(document, lastHighlight, true);
 }
 
-HPS::EventHandler::HandleResult FeatureReportDlg::Handle(HPS::Event const* event) {
+// Called by the kit's event dispatcher, which is not built to take an exception: an event whose
+// handling fails is not handled.
+HPS::EventHandler::HandleResult FeatureReportDlg::Handle(HPS::Event const* event) try {
     if (!event || event->GetClassID() != highlightEventType())
         return HandleResult::NotHandled;
     if (!document || document->GetCanvas().Empty())
@@ -409,6 +426,8 @@ HPS::EventHandler::HandleResult FeatureReportDlg::Handle(HPS::Event const* event
     if (faceOrEdge)
         selectHighlightedRows(false);
     return HandleResult::Handled;
+} catch (...) {
+    return HandleResult::NotHandled;
 }
 
 bool FeatureReportDlg::selectHighlightedRows(bool select) {

@@ -66,6 +66,8 @@ class FeatureReportDlg : public CXTPResizeDialog, public HPS::EventHandler {
     std::unordered_map<int, int> recordById;
 
   protected:
+    // Every message of the window, handled so that no exception goes back into Windows.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* pDX) override;
     // The table-to-view road, on every click in the table.
     afx_msg void highlightSelectedFeatures(NMHDR* pNotifyStruct, LRESULT* pResult);

@@ -6,6 +6,7 @@
 
 #include <qrxsg/SCFeatures.h>
 
+#include "DocumentSchema.h"
 #include "FeatureAutomationReport.h"
 #include "FeatureDataModel.h"
 #include "SchemaNumbers.h"
@@ -37,7 +38,7 @@ void Featurebrowser::runFeatureAutomation() {
     double const computeTime = static_cast<double>(t1 - t0) / 10000000.0;
 
     FeatureAutomationReport report(doc, computeTime);
-    auto features = std::dynamic_pointer_cast<qrxsg::SCFeatures>(doc->getSchema(kFeatureSchema));
+    auto features = documentSchema<qrxsg::SCFeatures>(*doc, kFeatureSchema);
     if (!features)
         return;
     for (qrxsg::ComponentFeatures const& component : features->components) {

@@ -1,6 +1,8 @@
 // The plug-in's place in the host's bars: its ribbon buttons, the ribbon category it shows,
 // and its pane's tab in the outlook bar.
 
+#include <memory>
+
 #include <afxcontrolbars.h>
 #include <commctrl.h>
 #include <qrxsgutils/ResourceLoader.h>
@@ -44,17 +46,33 @@ void appendImages(CMFCRibbonCategory& category, int& smallIndex, int& largeIndex
     category.GetSmallImages().Load(static_cast<UINT>(smallImage()), module, TRUE);
 }
 
+// An image list for the tab control, destroyed when the scope is left whichever way: the tab
+// control keeps copies of what it is given.
+class TemporaryImageList {
+  public:
+    TemporaryImageList(int width, int height)
+        : list_(ImageList_Create(width, height, ILC_COLOR32 | ILC_MASK, 1, 1)) {}
+    ~TemporaryImageList() { ImageList_Destroy(list_); }
+    TemporaryImageList(TemporaryImageList const&) = delete;
+    TemporaryImageList& operator=(TemporaryImageList const&) = delete;
+    operator HIMAGELIST() const { return list_; }
+
+  private:
+    HIMAGELIST list_;
+};
+
 // A Features button for the host's command, with the English name given.
 QrxRibbonButton* makeButton(qrxui::IResourceManager& resources, int smallIndex, int largeIndex,
                             unsigned englishName) {
     UINT command = resources.GetCommandId(kFeaturesCommand);
     resources.SetCommandString(command, kEnglishButtonName);
-    auto* button =
-        new QrxRibbonButton(command, text(kFeaturesText).c_str(), smallIndex, largeIndex, 0);
+    // Held until it is handed over, so that a failure on the way does not leak it.
+    std::unique_ptr<QrxRibbonButton> button(
+        new QrxRibbonButton(command, text(kFeaturesText).c_str(), smallIndex, largeIndex, 0));
     button->SetToolTipText(text(kTooltip).c_str());
     button->setEngName(
         qrxsgutils::ResourceLoader::getEngString(kFeaturebrowserModule, englishName));
-    return button;
+    return button.release();
 }
 
 // The first of the category's panels named `name`, ignoring case; null when none is.
@@ -69,8 +87,10 @@ CMFCRibbonPanel* panelNamed(CMFCRibbonCategory& category, std::wstring const& na
 
 }  // namespace
 
+// The host's calls let no exception out, as the host is not built to take one: a call that fails
+// leaves the bars as far as it had come, as its other failures do.
 void Featurebrowser::AddToRibbon(HWND ribbonBarWindow,
-                                 std::shared_ptr<qrxui::IResourceManager> resources) {
+                                 std::shared_ptr<qrxui::IResourceManager> resources) try {
     auto* bar = DYNAMIC_DOWNCAST(CMFCRibbonBar, CWnd::FromHandle(ribbonBarWindow));
     if (!bar)
         return;
@@ -101,6 +121,7 @@ void Featurebrowser::AddToRibbon(HWND ribbonBarWindow,
     int largeIndex = 0;
     appendImages(*second, smallIndex, largeIndex);
     panel->Add(makeButton(*resources, smallIndex, largeIndex, kEnglishButtonName));
+} catch (...) {
 }
 
 void Featurebrowser::findOrInsertPanel(QuorvexCategory* category, CMFCRibbonPanel*& panel,
@@ -141,14 +162,16 @@ void Featurebrowser::showToolsCategory() {
     bar->SetActiveCategory(bar->GetCategory(index), TRUE);
 }
 
-void Featurebrowser::GetEngString(UINT id, std::wstring& out) {
+// A text that cannot be made leaves `out` as it was.
+void Featurebrowser::GetEngString(UINT id, std::wstring& out) try {
     out = qrxsgutils::ResourceLoader::getEngString(kFeaturebrowserModule, id);
+} catch (...) {
 }
 
 void Featurebrowser::AddToWindow(HWND, std::shared_ptr<qrxui::IResourceManager>) {}
 
 void Featurebrowser::AddToOutlookBar(HWND outlookBar,
-                                     std::shared_ptr<qrxui::IResourceManager> resources) {
+                                     std::shared_ptr<qrxui::IResourceManager> resources) try {
     auto* bar = dynamic_cast<qrxui::IWView<CMFCOutlookBar>*>(CWnd::FromHandle(outlookBar));
     if (!bar)
         return;
@@ -167,9 +190,9 @@ void Featurebrowser::AddToOutlookBar(HWND outlookBar,
 
     qrxsgutils::PIXELS const pixels = qrxsgutils::ResourceLoader::m_Pixel;
     int const largeSize = static_cast<int>(pixels.w * 1.5);
-    HIMAGELIST largeList = ImageList_Create(largeSize, largeSize, ILC_COLOR32 | ILC_MASK, 1, 1);
+    TemporaryImageList largeList(largeSize, largeSize);
     ImageList_AddMasked(largeList, large, kMaskColour);
-    HIMAGELIST smallList = ImageList_Create(pixels.w, pixels.h, ILC_COLOR32 | ILC_MASK, 1, 1);
+    TemporaryImageList smallList(pixels.w, pixels.h);
     ImageList_AddMasked(smallList, small, kMaskColour);
     tab->AddImageList(largeList, largeSize, kMaskColour);
     tab->AddToolbarImageList(smallList, pixels.w, kMaskColour);
@@ -182,8 +205,5 @@ void Featurebrowser::AddToOutlookBar(HWND outlookBar,
         resources->RegisterWindow(pane.GetSafeHwnd());
     tab->AddControl(&pane, text(kFeaturesText).c_str(), imageIndex, TRUE, kTabPaneStyle);
     tab->ShowTab(tabIndex, FALSE, TRUE, FALSE);
-
-    // The tab control keeps copies; the images and lists made here are temporary.
-    ImageList_Destroy(largeList);
-    ImageList_Destroy(smallList);
+} catch (...) {
 }

@@ -24,7 +24,6 @@ using qrxsgutils::ResourceLoader;
 
 const UINT kFeaturesCommand = 111;
 const unsigned kFeaturesText = 112;  // the pane's tab caption
-const short kCompareSchema = 29;
 
 // Puts the plug-in's module in as MFC's resource handle for its lifetime, and the one it
 // found back when it ends, whichever way the scope is left.
@@ -70,11 +69,14 @@ RECT Featurebrowser::reportRect() {
     return rect;
 }
 
-void Featurebrowser::OnCommand(HWND, UINT id, std::shared_ptr<qrx::IApplication> application) {
+// The host's calls let no exception out, as the host is not built to take one: a command that
+// fails does nothing more, and a state query that fails writes nothing.
+void Featurebrowser::OnCommand(HWND, UINT id, std::shared_ptr<qrx::IApplication> application) try {
     if (!document || id != kFeaturesCommand)
         return;
     togglePane();
     recordCommandUse(kFeaturesCommand, application);
+} catch (...) {
 }
 
 void Featurebrowser::togglePane() {
@@ -129,7 +131,7 @@ bool Featurebrowser::hasAnyFeatures() {
     return false;
 }
 
-void Featurebrowser::OnUpdateCommand(HWND, UINT id, qrxui::CommandState* state) {
+void Featurebrowser::OnUpdateCommand(HWND, UINT id, qrxui::CommandState* state) try {
     if (!state)
         return;
     if (document && documentSchema<qrxsg::SCComprae>(*document, kCompareSchema)) {
@@ -158,9 +160,10 @@ void Featurebrowser::OnUpdateCommand(HWND, UINT id, qrxui::CommandState* state) 
     }
     state->enabled = true;
     state->checked = paneOpen;
+} catch (...) {
 }
 
-void Featurebrowser::ClosePane(std::shared_ptr<qrx::IApplication>) {
+void Featurebrowser::ClosePane(std::shared_ptr<qrx::IApplication>) try {
     if (pane.reportWindow) {
         pane.dropReportWindow();
         paneOpen = false;
@@ -168,6 +171,7 @@ void Featurebrowser::ClosePane(std::shared_ptr<qrx::IApplication>) {
         pane.setNotifyOnHide(false);
     }
     pane.ShowPane(FALSE, FALSE, FALSE);
+} catch (...) {
 }
 
 bool Featurebrowser::hideFeaturesTab() {

@@ -8,6 +8,7 @@
 
 #include "DocumentSchema.h"
 #include "FeatureReportDlg.h"
+#include "HostHints.h"
 #include "SchemaNumbers.h"
 
 namespace {
@@ -22,7 +23,9 @@ const short kFeatureAutomation = 51;
 
 }  // namespace
 
-void Featurebrowser::OnUpdate(qrx::IHint* hint) {
+// Nothing may reach the host, whose views are not built to take an exception: a hint that fails
+// ends where it failed (an import that fails ends as a failed import, in importFeatures).
+void Featurebrowser::OnUpdate(qrx::IHint* hint) try {
     if (!hint)
         return;
     qrx::IHintSource const* source = hint->getSource();
@@ -73,4 +76,5 @@ void Featurebrowser::OnUpdate(qrx::IHint* hint) {
                hint->getType() == kFeatureAutomation) {
         runFeatureAutomation();
     }
+} catch (...) {
 }

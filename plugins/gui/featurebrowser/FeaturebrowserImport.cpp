@@ -10,9 +10,9 @@
 #include <qrxsg/SCFeatures.h>
 #include <qrxsg/SCInfo.h>
 #include <qrxsgutils/ResourceLoader.h>
-#include <qrxui/Hint.h>
 
 #include "DocumentSchema.h"
+#include "HostHints.h"
 #include "PatternCounts.h"
 #include "SchemaNumbers.h"
 
@@ -85,12 +85,10 @@ void Featurebrowser::showNotImportedDialog() {
         application->openSettings();
 }
 
-A3DStatus Featurebrowser::importFeatures() {
-    // Held for the whole step: the view's hint handling may replace the plug-in's document.
-    std::shared_ptr<qrx::IDocument> doc = document;
-    if (!doc)
-        return A3D_ERROR;
+namespace {
 
+// The import of the document's feature trees, hint 57 and the pattern step.
+A3DStatus importInto(Featurebrowser& plugin, std::shared_ptr<qrx::IDocument> const& doc) {
     // The document keeps one feature schema, which views and data models share: refill it.
     auto features = documentSchema<qrxsg::SCFeatures>(*doc, kFeatureSchema);
     if (features) {
@@ -104,15 +102,11 @@ A3DStatus Featurebrowser::importFeatures() {
     A3DStatus status = populator.populate();
     if (status != A3D_SUCCESS)
         return status;
-    featuresImported = true;
+    plugin.featuresImported = true;
 
-    auto application =
-        hostApplication(documentSchema<qrx::SCApplication>(*doc, kApplicationSchema).get());
-    std::shared_ptr<qrx::IView> view = application ? application->getView() : nullptr;
-    if (!view)
+    auto app = documentSchema<qrx::SCApplication>(*doc, kApplicationSchema);
+    if (!app || !sendHostHint(*app, kFeaturesChangedHint, doc))
         return status;
-    qrxui::Hint hint(kFeaturesChangedHint, doc);
-    view->OnUpdate(&hint);
 
     if (hasPatterns(features)) {
         // Without a file-information schema the code is that of a fresh one.
@@ -120,4 +114,27 @@ A3DStatus Featurebrowser::importFeatures() {
         applyPatternCounts(info ? info->infoCode : 0, features);
     }
     return status;
+}
+
+}  // namespace
+
+A3DStatus Featurebrowser::importFeatures() {
+    // Held for the whole step: the view's hint handling may replace the plug-in's document.
+    std::shared_ptr<qrx::IDocument> doc = document;
+    if (!doc)
+        return A3D_ERROR;
+    bool const imported = featuresImported;
+    try {
+        return importInto(*this, doc);
+    } catch (...) {
+        // Nothing may reach the host (a crafted model can exhaust the memory): the step ends as
+        // a failed import, the flag as it was (unless the view's hint handling has moved the
+        // plug-in to another document meanwhile) and the schema emptied rather than left with
+        // counts that the pattern step had not finished.
+        if (document == doc)
+            featuresImported = imported;
+        if (auto features = documentSchema<qrxsg::SCFeatures>(*doc, kFeatureSchema))
+            features->cleanup();
+        return A3D_ERROR;
+    }
 }

@@ -34,14 +34,19 @@ void addSetting(qrx::Preferences& list, bool on) {
 
 }  // namespace
 
-std::shared_ptr<qrx::Preferences> Featurebrowser::loadDefaultPreferences() {
+// The host's calls let no exception out, as the host is not built to take one. Defaults that
+// cannot be made are answered with none (null).
+std::shared_ptr<qrx::Preferences> Featurebrowser::loadDefaultPreferences() try {
     auto defaults = std::make_shared<qrx::Preferences>();
     addSetting(*defaults, false);
     return defaults;
+} catch (...) {
+    return nullptr;
 }
 
+// A setting that cannot be read is off, as one the store lacks.
 std::shared_ptr<qrx::Preferences> Featurebrowser::loadPreferences(
-    std::shared_ptr<IPreferenceStore> store) {
+    std::shared_ptr<IPreferenceStore> store) try {
     // The store is addressed in English whatever the user's language.
     std::wstring section = ResourceLoader::getEngString(kFeaturebrowserModule, kSectionText);
     std::wstring key = ResourceLoader::getEngString(kFeaturebrowserModule, kKeyText);
@@ -51,10 +56,14 @@ std::shared_ptr<qrx::Preferences> Featurebrowser::loadPreferences(
     readFeatureTrees = value != 0;
     addSetting(*preferences, readFeatureTrees);
     return preferences;
+} catch (...) {
+    readFeatureTrees = false;
+    return preferences;
 }
 
+// A save that fails writes nothing more, as a store that cannot write.
 void Featurebrowser::savePreferences(std::shared_ptr<IPreferenceStore> store,
-                                     std::shared_ptr<qrx::Preferences> list) {
+                                     std::shared_ptr<qrx::Preferences> list) try {
     if (!store || !list)
         return;
     std::wstring section = ResourceLoader::getEngString(kFeaturebrowserModule, kSectionText);
@@ -66,6 +75,7 @@ void Featurebrowser::savePreferences(std::shared_ptr<IPreferenceStore> store,
             store->writeInt(section.c_str(), key.c_str(), &value);
         }
     }
+} catch (...) {
 }
 
 void Featurebrowser::applyPreferences() {

@@ -4,3 +4,4 @@
 const short kInfoSchema = 8;          // qrxsg::SCInfo, the file information
 const short kApplicationSchema = 19;  // qrx::SCApplication
 const short kFeatureSchema = 22;      // qrxsg::SCFeatures
+const short kCompareSchema = 29;      // qrxsg::SCComprae, the results of a model compare

@@ -2,6 +2,7 @@
 
 // Documents opened from model descriptions, and the feature importer's failures.
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -22,5 +23,8 @@ SIM_API std::shared_ptr<Document> loadDocument(std::string const& path, std::str
 SIM_API void setPopulateStatus(int status);
 // Why the last populate failed; empty after a success.
 SIM_API std::string lastPopulateError();
+// The next populate rethrows `error` before it does anything else (the exceptions of a host
+// that runs out of memory or meets a fault of its own).
+SIM_API void throwOnNextPopulate(std::exception_ptr error);
 
 }  // namespace sim
