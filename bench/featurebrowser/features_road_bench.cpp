@@ -128,7 +128,8 @@ const int kReportControl = 154;
 // The rows of the feature browser's table; -1 without one.
 long tableRows() {
     std::vector<HWND> const windows = sim::windowsOfClass("FeatureReportDlg");
-    HWND const report = windows.empty() ? nullptr : sim::childWindow(windows.front(), kReportControl);
+    HWND const report =
+        windows.empty() ? nullptr : sim::childWindow(windows.front(), kReportControl);
     return report ? static_cast<long>(sim::reportRows(report).size()) : -1;
 }
 
@@ -375,8 +376,8 @@ void peakMemory(benchmark::State& state, int size) {
             break;
         }
         m.rows = figures[2];
-        perFeature = static_cast<double>(figures[1] - figures[0]) /
-                     static_cast<double>(m.featureCount);
+        perFeature =
+            static_cast<double>(figures[1] - figures[0]) / static_cast<double>(m.featureCount);
     }
     report(state, m);
     state.counters["peak_KB_per_feature"] = perFeature;
@@ -406,10 +407,13 @@ int main(int argc, char** argv) {
     // First, while this process holds no model.
     for (int s = 0; s < 2; ++s)
         add("peak_memory", peakMemory, s)->Iterations(1);
-    static const std::pair<const char*, Step> kSteps[] = {
-        {"parse_and_free", parseAndFree}, {"whole_road", wholeRoad}, {"load", loadStep},
-        {"import", importStep},           {"pattern_step", patternStep},
-        {"data_model", dataModelStep},    {"table", tableStep}};
+    static const std::pair<const char*, Step> kSteps[] = {{"parse_and_free", parseAndFree},
+                                                          {"whole_road", wholeRoad},
+                                                          {"load", loadStep},
+                                                          {"import", importStep},
+                                                          {"pattern_step", patternStep},
+                                                          {"data_model", dataModelStep},
+                                                          {"table", tableStep}};
     for (int s = 0; s < 2; ++s)
         for (auto const& step : kSteps)
             add(step.first, step.second, s);

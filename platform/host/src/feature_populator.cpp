@@ -85,27 +85,31 @@ A3DStatus FeaturePopulator::populate() {
     if (!features)
         return fail(A3D_ERROR, "the document has no feature schema");
 
-    qrxplat::ModelDescription description;
-    try {
-        description = qrxplat::readModelDescription(HPS::detail::ModelAccess::data(model_)->path);
-    } catch (qrxplat::DescriptionError const& e) {
-        return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
-                                                                    : A3D_LOAD_INVALID_DATA,
-                    e.what());
+    HPS::detail::CADModelData& model = *HPS::detail::ModelAccess::data(model_);
+    if (!model.description) {
+        try {
+            model.description = std::make_shared<qrxplat::ModelDescription const>(
+                qrxplat::readModelDescription(model.path));
+        } catch (qrxplat::DescriptionError const& e) {
+            return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
+                                                                        : A3D_LOAD_INVALID_DATA,
+                        e.what());
+        }
     }
 
     // Built aside and then moved in, so that a failure above leaves the schema untouched.
     std::list<qrxsg::ComponentFeatures> components;
     qrxsg::OrderedHashMap<int, std::shared_ptr<qrxsg::FeatureRecord>> byId;
     qrxsg::OrderedHashMap<int, int> kindCounts;
-    for (qrxplat::DescribedComponent& c : description.components) {
+    // Copies: the model keeps its description for the next import.
+    for (qrxplat::DescribedComponent const& c : model.description->components) {
         qrxsg::ComponentFeatures component;
         component.name = c.name;
-        for (qrxplat::DescribedFeature& f : c.features) {
-            auto record = std::make_shared<qrxsg::FeatureRecord>(std::move(f.record));
+        for (qrxplat::DescribedFeature const& f : c.features) {
+            auto record = std::make_shared<qrxsg::FeatureRecord>(f.record);
+            record->paths.reserve(f.paths.size());
             for (auto const& nodes : f.paths)
-                record->paths.push_back(
-                    componentPath(*HPS::detail::ModelAccess::data(model_), nodes));
+                record->paths.push_back(componentPath(model, nodes));
             component.features.emplace(f.key, record);
             byId.emplace(record->id, record);
             ++kindCounts[record->kind];

@@ -1,10 +1,13 @@
 #include "model_description.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <system_error>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -313,6 +316,647 @@ class Reader {
     std::string source_;
 };
 
+// ---- the streaming read: straight from the parser's events into the description, with no
+// JSON tree and no place texts. It gives up at the first thing it does not take, a fault or a
+// form it leaves to the checked read (a field given twice); the checked read then reads the
+// text again and names the fault, so that every message is the checked read's.
+
+using Text = json::string_t;
+
+// Where a value stands: the kind of the innermost object or list, and in an object the field.
+enum class Frame : unsigned char {
+    Root,
+    Top,
+    Components,
+    Component,
+    Features,
+    Feature,
+    Attributes,
+    Groups,
+    Attribute,
+    Values,
+    Value,
+    Texts,
+    Integers,
+    Reals,
+    Paths,
+    Path,
+    Node,
+    RelatedIds
+};
+
+// What the next value is; fields are numbered in their object from 1, 0 being "comment".
+enum class Slot : unsigned char {
+    Root,
+    Comment,
+    Format,
+    InfoCode,
+    ComponentList,
+    ComponentItem,
+    ComponentName,
+    FeatureList,
+    FeatureItem,
+    Key,
+    Id,
+    Kind,
+    FeatureName,
+    InstanceCount,
+    RecordComponentName,
+    Unit,
+    AttributeList,
+    GroupList,
+    PathList,
+    Listed,
+    RelatedIdList,
+    AttributeItem,
+    GroupItem,
+    AttributeName,
+    ValueList,
+    ValueItem,
+    ValueText,
+    TextList,
+    IntegerList,
+    RealList,
+    ValueCount,
+    TextItem,
+    IntegerItem,
+    RealItem,
+    PathItem,
+    NodeItem,
+    NodeName,
+    NodeType,
+    RelatedIdItem,
+    None
+};
+
+// The fields of an object after "comment", the slots of their values, and the bits (from 1)
+// of those that must be given.
+struct ObjectFields {
+    int count;
+    const char* names[12];
+    Slot slots[12];
+    unsigned required;
+};
+
+ObjectFields const& fieldsOf(Frame frame) {
+    static const ObjectFields kTop{3,
+                                   {"format", "infoCode", "components"},
+                                   {Slot::Format, Slot::InfoCode, Slot::ComponentList},
+                                   1u << 1};
+    static const ObjectFields kComponent{
+        2, {"name", "features"}, {Slot::ComponentName, Slot::FeatureList}, 1u << 1};
+    static const ObjectFields kFeature{
+        12,
+        {"key", "id", "kind", "name", "instanceCount", "componentName", "unit", "attributes",
+         "attributeGroups", "paths", "listed", "relatedIds"},
+        {Slot::Key, Slot::Id, Slot::Kind, Slot::FeatureName, Slot::InstanceCount,
+         Slot::RecordComponentName, Slot::Unit, Slot::AttributeList, Slot::GroupList,
+         Slot::PathList, Slot::Listed, Slot::RelatedIdList},
+        0xFu << 1};
+    static const ObjectFields kAttribute{
+        2, {"name", "values"}, {Slot::AttributeName, Slot::ValueList}, 3u << 1};
+    static const ObjectFields kValue{
+        5,
+        {"text", "texts", "integers", "reals", "count"},
+        {Slot::ValueText, Slot::TextList, Slot::IntegerList, Slot::RealList, Slot::ValueCount},
+        0};
+    static const ObjectFields kNode{2, {"name", "type"}, {Slot::NodeName, Slot::NodeType}, 1u << 1};
+    static const ObjectFields kNone{0, {}, {}, 0};
+    switch (frame) {
+        case Frame::Top:
+            return kTop;
+        case Frame::Component:
+            return kComponent;
+        case Frame::Feature:
+            return kFeature;
+        case Frame::Attribute:
+            return kAttribute;
+        case Frame::Value:
+            return kValue;
+        case Frame::Node:
+            return kNode;
+        default:
+            return kNone;
+    }
+}
+
+// UTF-8 text as wide text; the parser has checked the UTF-8.
+std::wstring wide(Text const& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return fromUtf8(text);
+    return std::wstring(text.begin(), text.end());
+}
+
+bool fitsInt(long long value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+class StreamReader {
+  public:
+    explicit StreamReader(ModelDescription& out) : out_(out) {}
+
+    // The whole description was read and taken.
+    bool complete() const { return complete_; }
+
+    bool null() { return false; }
+    bool binary(json::binary_t&) { return false; }
+    bool parse_error(std::size_t, std::string const&, json::exception const&) { return false; }
+
+    bool boolean(bool value) {
+        if (slot() != Slot::Listed)
+            return false;
+        feature_->record.listed = value;
+        return true;
+    }
+
+    bool number_integer(json::number_integer_t value) { return integer(value, fitsInt(value)); }
+    bool number_unsigned(json::number_unsigned_t value) {
+        bool const fits =
+            value <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max());
+        return integer(static_cast<double>(value), fits, fits ? static_cast<int>(value) : 0);
+    }
+    bool number_float(json::number_float_t value, Text const&) {
+        if (slot() != Slot::RealItem)
+            return false;
+        std::get<qrxsg::kRealListValue>(*value_).elements.push_back(value);
+        return true;
+    }
+
+    bool string(Text& text) {
+        switch (slot()) {
+            case Slot::Comment:
+                return true;
+            case Slot::ComponentName:
+                component_->name = wide(text);
+                return true;
+            case Slot::Key:
+                feature_->key = wide(text);
+                return true;
+            case Slot::Kind: {
+                static const char* const kNames[] = {"extrude", "revolve", "hole",    "chamfer",
+                                                     "fillet",  "pattern", "unlisted"};
+                for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k)
+                    if (text == kNames[k]) {
+                        feature_->record.kind = k;
+                        return true;
+                    }
+                return false;
+            }
+            case Slot::FeatureName:
+                feature_->record.name = wide(text);
+                return true;
+            case Slot::RecordComponentName:
+                feature_->record.componentName = wide(text);
+                named_.back() = true;
+                return true;
+            case Slot::Unit:
+                feature_->record.unit = wide(text);
+                return true;
+            case Slot::AttributeName:
+                attribute_->name = wide(text);
+                return true;
+            case Slot::ValueText:
+                if (valueKind_ >= 0)
+                    return false;
+                valueKind_ = qrxsg::kTextValue;
+                value_->emplace<qrxsg::kTextValue>(wide(text));
+                return true;
+            case Slot::TextItem:
+                std::get<qrxsg::kTextListValue>(*value_).elements.push_back(wide(text));
+                return true;
+            case Slot::RealItem: {
+                double real;
+                if (text == "inf")
+                    real = std::numeric_limits<double>::infinity();
+                else if (text == "-inf")
+                    real = -std::numeric_limits<double>::infinity();
+                else if (text == "nan")
+                    real = std::numeric_limits<double>::quiet_NaN();
+                else
+                    return false;
+                std::get<qrxsg::kRealListValue>(*value_).elements.push_back(real);
+                return true;
+            }
+            case Slot::NodeItem:
+                path_->push_back({wide(text), 0});
+                return true;
+            case Slot::NodeName:
+                node_->name = wide(text);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    bool start_object(std::size_t) {
+        switch (slot()) {
+            case Slot::Root:
+                return push(Frame::Top);
+            case Slot::ComponentItem:
+                component_ = &out_.components.emplace_back();
+                named_.clear();
+                return push(Frame::Component);
+            case Slot::FeatureItem:
+                feature_ = &component_->features.emplace_back();
+                feature_->record.instanceCount = 1;
+                feature_->record.listed = true;
+                named_.push_back(false);
+                return push(Frame::Feature);
+            case Slot::AttributeItem:
+                attribute_ = &attributes_->emplace_back();
+                return push(Frame::Attribute);
+            case Slot::ValueItem:
+                value_ = &attribute_->values.emplace_back();
+                valueKind_ = -1;
+                hasCount_ = false;
+                return push(Frame::Value);
+            case Slot::NodeItem:
+                node_ = &path_->emplace_back();
+                return push(Frame::Node);
+            default:
+                return false;
+        }
+    }
+
+    bool key(Text& name) {
+        Level& level = levels_.back();
+        ObjectFields const& fields = fieldsOf(level.frame);
+        int index = name == "comment" ? 0 : -1;
+        for (int i = 0; index < 0 && i < fields.count; ++i)
+            if (name == fields.names[i])
+                index = i + 1;
+        // Unknown, or given twice: the checked read takes the last, or names the fault.
+        if (index < 0 || (level.seen & (1u << index)))
+            return false;
+        level.seen |= 1u << index;
+        level.field = index == 0 ? Slot::Comment : fields.slots[index - 1];
+        return true;
+    }
+
+    bool end_object() {
+        Level const level = levels_.back();
+        if ((level.seen & fieldsOf(level.frame).required) != fieldsOf(level.frame).required)
+            return false;
+        switch (level.frame) {
+            case Frame::Top:
+                if (!uniqueIds())
+                    return false;
+                complete_ = true;
+                break;
+            case Frame::Component:
+                if (!finishComponent())
+                    return false;
+                break;
+            case Frame::Feature:
+                ids_.push_back(feature_->record.id);
+                break;
+            case Frame::Value:
+                if (!finishValue())
+                    return false;
+                break;
+            default:
+                break;
+        }
+        levels_.pop_back();
+        return true;
+    }
+
+    bool start_array(std::size_t) {
+        switch (slot()) {
+            case Slot::ComponentList:
+                return push(Frame::Components);
+            case Slot::FeatureList:
+                return push(Frame::Features);
+            case Slot::AttributeList:
+                attributes_ = &feature_->record.attributes;
+                return push(Frame::Attributes);
+            case Slot::GroupList:
+                return push(Frame::Groups);
+            case Slot::GroupItem:
+                attributes_ = &feature_->record.attributeGroups.emplace_back();
+                return push(Frame::Attributes);
+            case Slot::ValueList:
+                return push(Frame::Values);
+            case Slot::TextList:
+                return startList<std::wstring>(qrxsg::kTextListValue, Frame::Texts);
+            case Slot::IntegerList:
+                return startList<int>(qrxsg::kIntListValue, Frame::Integers);
+            case Slot::RealList:
+                return startList<double>(qrxsg::kRealListValue, Frame::Reals);
+            case Slot::PathList:
+                return push(Frame::Paths);
+            case Slot::PathItem:
+                path_ = &feature_->paths.emplace_back();
+                return push(Frame::Path);
+            case Slot::RelatedIdList:
+                return push(Frame::RelatedIds);
+            default:
+                return false;
+        }
+    }
+
+    bool end_array() {
+        if (levels_.back().frame == Frame::Path && path_->empty())
+            return false;
+        levels_.pop_back();
+        return true;
+    }
+
+  private:
+    struct Level {
+        Frame frame;
+        Slot field = Slot::None;  // in an object: the field whose value comes
+        unsigned seen = 0;        // in an object: the fields given
+    };
+
+    Slot slot() const {
+        if (levels_.empty())
+            return complete_ ? Slot::None : Slot::Root;
+        Level const& level = levels_.back();
+        switch (level.frame) {
+            case Frame::Components:
+                return Slot::ComponentItem;
+            case Frame::Features:
+                return Slot::FeatureItem;
+            case Frame::Attributes:
+                return Slot::AttributeItem;
+            case Frame::Groups:
+                return Slot::GroupItem;
+            case Frame::Values:
+                return Slot::ValueItem;
+            case Frame::Texts:
+                return Slot::TextItem;
+            case Frame::Integers:
+                return Slot::IntegerItem;
+            case Frame::Reals:
+                return Slot::RealItem;
+            case Frame::Paths:
+                return Slot::PathItem;
+            case Frame::Path:
+                return Slot::NodeItem;
+            case Frame::RelatedIds:
+                return Slot::RelatedIdItem;
+            default:
+                return level.field;
+        }
+    }
+
+    bool push(Frame frame) {
+        levels_.push_back({frame});
+        return true;
+    }
+
+    template <typename T>
+    bool startList(int kind, Frame frame) {
+        if (valueKind_ >= 0)
+            return false;
+        valueKind_ = kind;
+        value_->emplace<qrxsg::FeatureList<T>>();
+        return push(frame);
+    }
+
+    // An integer where `fits` tells whether it is a 32-bit one, `exact`.
+    bool integer(double real, bool fits, int exact) {
+        Slot const s = slot();
+        if (s == Slot::RealItem) {
+            std::get<qrxsg::kRealListValue>(*value_).elements.push_back(real);
+            return true;
+        }
+        if (!fits)
+            return false;
+        switch (s) {
+            case Slot::Format:
+                out_.format = exact;
+                return true;
+            case Slot::InfoCode:
+                out_.infoCode = exact;
+                return true;
+            case Slot::Id:
+                feature_->record.id = exact;
+                return true;
+            case Slot::Kind:
+                feature_->record.kind = exact;
+                return true;
+            case Slot::InstanceCount:
+                feature_->record.instanceCount = exact;
+                return true;
+            case Slot::RelatedIdItem:
+                feature_->record.relatedIds.push_back(exact);
+                return true;
+            case Slot::ValueCount:
+                valueCount_ = exact;
+                hasCount_ = true;
+                return true;
+            case Slot::IntegerItem:
+                std::get<qrxsg::kIntListValue>(*value_).elements.push_back(exact);
+                return true;
+            case Slot::NodeType:
+                node_->type = exact;
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool integer(json::number_integer_t value, bool fits) {
+        return integer(static_cast<double>(value), fits, fits ? static_cast<int>(value) : 0);
+    }
+
+    bool finishValue() {
+        if (valueKind_ < 0 || (valueKind_ == qrxsg::kTextValue && hasCount_))
+            return false;
+        auto setCount = [this](auto& list) {
+            list.count = hasCount_ ? valueCount_ : static_cast<int>(list.elements.size());
+        };
+        switch (valueKind_) {
+            case qrxsg::kTextListValue:
+                setCount(std::get<qrxsg::kTextListValue>(*value_));
+                break;
+            case qrxsg::kIntListValue:
+                setCount(std::get<qrxsg::kIntListValue>(*value_));
+                break;
+            case qrxsg::kRealListValue:
+                setCount(std::get<qrxsg::kRealListValue>(*value_));
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+    // The component's name for the records that give none; keys unique in the component.
+    bool finishComponent() {
+        std::vector<std::wstring const*> keys;
+        keys.reserve(component_->features.size());
+        for (size_t i = 0; i < component_->features.size(); ++i) {
+            DescribedFeature& f = component_->features[i];
+            if (!named_[i])
+                f.record.componentName = component_->name;
+            keys.push_back(&f.key);
+        }
+        std::sort(keys.begin(), keys.end(),
+                  [](std::wstring const* a, std::wstring const* b) { return *a < *b; });
+        for (size_t i = 1; i < keys.size(); ++i)
+            if (*keys[i] == *keys[i - 1])
+                return false;
+        feature_ = nullptr;
+        return true;
+    }
+
+    bool uniqueIds() {
+        std::sort(ids_.begin(), ids_.end());
+        return std::adjacent_find(ids_.begin(), ids_.end()) == ids_.end();
+    }
+
+    ModelDescription& out_;
+    std::vector<Level> levels_;
+    bool complete_ = false;
+    DescribedComponent* component_ = nullptr;
+    std::vector<bool> named_;  // per feature of the component: its record names its component
+    DescribedFeature* feature_ = nullptr;
+    qrxsg::FeatureAttributes* attributes_ = nullptr;
+    qrxsg::FeatureAttribute* attribute_ = nullptr;
+    qrxsg::FeatureValue* value_ = nullptr;
+    int valueKind_ = -1;
+    int valueCount_ = 0;
+    bool hasCount_ = false;
+    std::vector<PathNode>* path_ = nullptr;
+    PathNode* node_ = nullptr;
+    std::vector<int> ids_;
+};
+
+// Reads only as far as the top-level "format", which it keeps; gives up at anything else that
+// decides the answer (not an object, a format that is no 32-bit integer, a fault of the JSON).
+class FormatReader {
+  public:
+    bool found() const { return found_; }
+    int format() const { return format_; }
+
+    bool null() { return value(); }
+    bool boolean(bool) { return value(); }
+    bool number_integer(json::number_integer_t v) {
+        return fitsInt(v) ? take(static_cast<int>(v)) : value();
+    }
+    bool number_unsigned(json::number_unsigned_t v) {
+        return v <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max())
+                   ? take(static_cast<int>(v))
+                   : value();
+    }
+    bool number_float(json::number_float_t, Text const&) { return value(); }
+    bool string(Text&) { return value(); }
+    bool binary(json::binary_t&) { return value(); }
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return open() && depth_ > 1; }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Text& name) {
+        atFormat_ = depth_ == 1 && name == "format";
+        return true;
+    }
+    bool parse_error(std::size_t, std::string const&, json::exception const&) { return false; }
+
+  private:
+    // A value other than the format's integer: the format's only when it is the format.
+    bool value() { return depth_ > 1 || !atFormat_; }
+    bool take(int format) {
+        if (depth_ > 1 || !atFormat_)
+            return true;
+        format_ = format;
+        found_ = true;
+        return false;  // the rest is not read
+    }
+    bool open() {
+        if (depth_ == 1 && atFormat_)
+            return false;
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool atFormat_ = false;
+    bool found_ = false;
+    int format_ = 0;
+};
+
+// A model file read in blocks, as the bytes of an input iterator for the parser.
+class FileBytes {
+  public:
+    explicit FileBytes(std::FILE* file) : file_(file) {}
+
+    class iterator {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        explicit iterator(FileBytes* bytes) : bytes_(bytes) {}
+        // Every iterator stands at the reading position; the end is where the file ends.
+        bool operator!=(iterator const&) const { return !bytes_->atEnd(); }
+        bool operator==(iterator const& other) const { return !(*this != other); }
+        char const& operator*() const { return bytes_->block_[bytes_->at_]; }
+        iterator& operator++() {
+            ++bytes_->at_;
+            return *this;
+        }
+
+      private:
+        FileBytes* bytes_;
+    };
+
+    iterator begin() { return iterator(this); }
+    iterator end() { return iterator(this); }
+    bool failed() const { return failed_; }
+
+  private:
+    bool atEnd() {
+        if (at_ < size_)
+            return false;
+        if (done_)
+            return true;
+        size_ = std::fread(block_.data(), 1, block_.size(), file_);
+        at_ = 0;
+        if (size_ == 0) {
+            done_ = true;
+            failed_ = std::ferror(file_) != 0;
+        }
+        return size_ == 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> block_ = std::vector<char>(1 << 18);
+    size_t size_ = 0;
+    size_t at_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+};
+
+// The model file open for reading; DescriptionError kMissing when it cannot be.
+struct ModelFile {
+    explicit ModelFile(std::string const& narrow) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(narrow, error))
+            file = std::fopen(narrow.c_str(), "rb");
+        if (!file)
+            throw DescriptionError(DescriptionError::kMissing,
+                                   narrow + ": the model file cannot be opened");
+    }
+    ~ModelFile() { std::fclose(file); }
+    ModelFile(ModelFile const&) = delete;
+    ModelFile& operator=(ModelFile const&) = delete;
+
+    std::FILE* file = nullptr;
+};
+
+[[noreturn]] void unreadable(std::string const& narrow) {
+    throw DescriptionError(DescriptionError::kMissing, narrow + ": the model file cannot be read");
+}
+
 std::string readFile(std::wstring const& path) {
     std::string narrow = toUtf8(path);
     std::error_code error;
@@ -325,14 +969,13 @@ std::string readFile(std::wstring const& path) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())
-        throw DescriptionError(DescriptionError::kMissing,
-                               narrow + ": the model file cannot be read");
+        unreadable(narrow);
     return text.str();
 }
 
-}  // namespace
-
-int readDescriptionFormat(std::wstring const& path) {
+// The format as the checked read of the whole file finds it, for its message when the
+// header read gave up.
+int checkedFormat(std::wstring const& path) {
     Reader reader(toUtf8(path));
     json root = reader.parse(readFile(path));
     Place top("");
@@ -341,11 +984,58 @@ int readDescriptionFormat(std::wstring const& path) {
     return reader.integer(*reader.find(root, top, "format", true), top.field("format"));
 }
 
+}  // namespace
+
+int readDescriptionFormat(std::wstring const& path) {
+    std::string const narrow = toUtf8(path);
+    FormatReader reader;
+    bool failed;
+    {
+        ModelFile file(narrow);
+        FileBytes bytes(file.file);
+        json::sax_parse(bytes.begin(), bytes.end(), &reader);
+        failed = bytes.failed();
+    }
+    if (reader.found())
+        return reader.format();
+    if (failed)
+        unreadable(narrow);
+    return checkedFormat(path);
+}
+
 ModelDescription readModelDescription(std::wstring const& path) {
-    return parseModelDescription(readFile(path), toUtf8(path));
+    std::string const narrow = toUtf8(path);
+    ModelDescription description;
+    bool taken;
+    bool failed;
+    {
+        ModelFile file(narrow);
+        FileBytes bytes(file.file);
+        StreamReader reader(description);
+        taken = json::sax_parse(bytes.begin(), bytes.end(), &reader) && reader.complete();
+        failed = bytes.failed();
+    }
+    if (failed)
+        unreadable(narrow);
+    if (taken)
+        return description;
+    return checkModelDescription(readFile(path), narrow);
 }
 
 ModelDescription parseModelDescription(std::string const& text, std::string const& source) {
+    ModelDescription description;
+    if (streamModelDescription(text, description))
+        return description;
+    return checkModelDescription(text, source);
+}
+
+bool streamModelDescription(std::string const& text, ModelDescription& out) {
+    out = ModelDescription();
+    StreamReader reader(out);
+    return json::sax_parse(text.data(), text.data() + text.size(), &reader) && reader.complete();
+}
+
+ModelDescription checkModelDescription(std::string const& text, std::string const& source) {
     Reader reader(source);
     return reader.model(reader.parse(text));
 }
