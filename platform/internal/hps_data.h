@@ -18,7 +18,7 @@ struct CADModelData {
     std::wstring path;  // the description file
     // The description as read when the document was loaded, or by the first populate of a
     // model opened without reading; null until then.
-    std::shared_ptr<qrxplat::ModelDescription const> description;
+    std::shared_ptr<qrxplat::StoredDescription const> description;
     // The model's component tree as far as feature paths have named it, by the chain of names
     // and types from the root down to the component, so that one component has one handle
     // however often it is named and however often the features are read.

@@ -6,6 +6,7 @@
 // host's feature populator for a model that holds none. The format is documented in
 // samples/README.md.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,21 @@ struct ModelDescription {
     std::vector<DescribedComponent> components;  // in model order
 };
 
+// A description as a loaded model keeps it: the features of each component packed in one
+// buffer, texts in UTF-8, unpacked at each import. Some 40% of the file's size, where the
+// description itself takes three times the file.
+struct StoredDescription {
+    struct Component {
+        std::string name;  // UTF-8
+        size_t begin = 0;  // its features in `packed`
+        size_t end = 0;
+    };
+    int format = 0;
+    int infoCode = 0;
+    std::vector<Component> components;  // in model order
+    std::string packed;
+};
+
 // The format number alone, read as far as the top-level "format" and no further (the rest is
 // not checked). Throws DescriptionError when the file cannot be read, is not JSON up to there,
 // or has no valid "format".
@@ -58,6 +74,13 @@ int readDescriptionFormat(std::wstring const& path);
 // The whole description, checked. Throws DescriptionError naming the file and the place of the
 // first fault.
 ModelDescription readModelDescription(std::wstring const& path);
+StoredDescription readStoredDescription(std::wstring const& path);
+
+// Hands each feature of the component, in order, to `take`, which may move from it; answers
+// the component's name.
+std::wstring unpackFeatures(StoredDescription const& stored, size_t component,
+                            std::function<void(DescribedFeature&)> const& take);
+ModelDescription unpackDescription(StoredDescription const& stored);
 
 // The same from text in memory; `source` names it in messages.
 ModelDescription parseModelDescription(std::string const& text, std::string const& source);

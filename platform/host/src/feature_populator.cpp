@@ -88,8 +88,8 @@ A3DStatus FeaturePopulator::populate() {
     HPS::detail::CADModelData& model = *HPS::detail::ModelAccess::data(model_);
     if (!model.description) {
         try {
-            model.description = std::make_shared<qrxplat::ModelDescription const>(
-                qrxplat::readModelDescription(model.path));
+            model.description = std::make_shared<qrxplat::StoredDescription const>(
+                qrxplat::readStoredDescription(model.path));
         } catch (qrxplat::DescriptionError const& e) {
             return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
                                                                         : A3D_LOAD_INVALID_DATA,
@@ -101,19 +101,19 @@ A3DStatus FeaturePopulator::populate() {
     std::list<qrxsg::ComponentFeatures> components;
     qrxsg::OrderedHashMap<int, std::shared_ptr<qrxsg::FeatureRecord>> byId;
     qrxsg::OrderedHashMap<int, int> kindCounts;
-    // Copies: the model keeps its description for the next import.
-    for (qrxplat::DescribedComponent const& c : model.description->components) {
+    // Unpacked afresh: the model keeps its description for the next import.
+    for (size_t c = 0; c < model.description->components.size(); ++c) {
         qrxsg::ComponentFeatures component;
-        component.name = c.name;
-        for (qrxplat::DescribedFeature const& f : c.features) {
-            auto record = std::make_shared<qrxsg::FeatureRecord>(f.record);
-            record->paths.reserve(f.paths.size());
-            for (auto const& nodes : f.paths)
-                record->paths.push_back(componentPath(model, nodes));
-            component.features.emplace(f.key, record);
-            byId.emplace(record->id, record);
-            ++kindCounts[record->kind];
-        }
+        component.name =
+            qrxplat::unpackFeatures(*model.description, c, [&](qrxplat::DescribedFeature& f) {
+                auto record = std::make_shared<qrxsg::FeatureRecord>(std::move(f.record));
+                record->paths.reserve(f.paths.size());
+                for (auto const& nodes : f.paths)
+                    record->paths.push_back(componentPath(model, nodes));
+                component.features.emplace(std::move(f.key), record);
+                byId.emplace(record->id, record);
+                ++kindCounts[record->kind];
+            });
         components.push_back(std::move(component));
     }
     features->components = std::move(components);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +12,8 @@
 #include <limits>
 #include <set>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -316,10 +319,7 @@ class Reader {
     std::string source_;
 };
 
-// ---- the streaming read: straight from the parser's events into the description, with no
-// JSON tree and no place texts. It gives up at the first thing it does not take, a fault or a
-// form it leaves to the checked read (a field given twice); the checked read then reads the
-// text again and names the fault, so that every message is the checked read's.
+// ---- the streaming read (below): where each value of the parser's events belongs
 
 using Text = json::string_t;
 
@@ -441,20 +441,311 @@ ObjectFields const& fieldsOf(Frame frame) {
 }
 
 // UTF-8 text as wide text; the parser has checked the UTF-8.
-std::wstring wide(Text const& text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return fromUtf8(text);
-    return std::wstring(text.begin(), text.end());
+std::wstring wide(const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return fromUtf8(text, length);
+    return std::wstring(text, text + length);
 }
 
 bool fitsInt(long long value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
+// ---- the packed features: each feature's fields as the description gives them, in its
+// order, each piece a tag and its content (a text as its length and UTF-8 bytes, a number
+// as its bytes). Unpacking replays them onto a feature that starts with the defaults.
+
+enum class Tag : unsigned char {
+    FeatureBegin,
+    FeatureEnd,
+    Key,
+    Id,
+    Kind,
+    Name,
+    InstanceCount,
+    ComponentName,
+    Unit,
+    Listed,
+    Attributes,  // the attributes that follow are the feature's own
+    Group,       // ... those of a new attribute group
+    AttributeBegin,
+    AttributeName,
+    ValueBegin,
+    ValueText,
+    Texts,
+    Integers,
+    Reals,
+    TextItem,
+    IntegerItem,
+    RealItem,
+    ValueCount,
+    ValueEnd,
+    PathBegin,
+    NodeText,  // a path component given by its name alone
+    NodeBegin,
+    NodeName,
+    NodeType,
+    RelatedId
+};
+
+class Packer {
+  public:
+    explicit Packer(std::string& bytes) : bytes_(bytes) {}
+
+    void tag(Tag t) { bytes_ += static_cast<char>(t); }
+    void text(Tag t, const char* text, size_t length) {
+        tag(t);
+        size_t n = length;
+        do {
+            unsigned char byte = n & 0x7F;
+            n >>= 7;
+            bytes_ += static_cast<char>(n ? byte | 0x80 : byte);
+        } while (n);
+        bytes_.append(text, length);
+    }
+    void text(Tag t, Text const& value) { text(t, value.data(), value.size()); }
+    void text(Tag t, std::wstring const& value) { text(t, toUtf8(value)); }
+    template <typename T>
+    void number(Tag t, T value) {
+        tag(t);
+        char raw[sizeof value];
+        std::memcpy(raw, &value, sizeof value);
+        bytes_.append(raw, sizeof value);
+    }
+
+  private:
+    std::string& bytes_;
+};
+
+class Unpacker {
+  public:
+    Unpacker(std::string const& bytes, size_t begin, size_t end)
+        : at_(bytes.data() + begin), end_(bytes.data() + end) {}
+
+    // The next feature, into `f`; false after the last one.
+    bool feature(DescribedFeature& f, std::wstring const& componentName) {
+        if (at_ >= end_)
+            return false;
+        ++at_;  // FeatureBegin
+        f = DescribedFeature();
+        qrxsg::FeatureRecord& r = f.record;
+        r.instanceCount = 1;
+        r.listed = true;
+        r.componentName = componentName;
+        qrxsg::FeatureAttributes* attributes = &r.attributes;
+        qrxsg::FeatureAttribute* attribute = nullptr;
+        qrxsg::FeatureValue* value = nullptr;
+        bool hasCount = false;
+        int count = 0;
+        std::vector<PathNode>* path = nullptr;
+        PathNode* node = nullptr;
+        for (;;) {
+            switch (static_cast<Tag>(*at_++)) {
+                case Tag::FeatureBegin:
+                    break;
+                case Tag::FeatureEnd:
+                    return true;
+                case Tag::Key:
+                    f.key = text();
+                    break;
+                case Tag::Id:
+                    r.id = number<int>();
+                    break;
+                case Tag::Kind:
+                    r.kind = number<int>();
+                    break;
+                case Tag::Name:
+                    r.name = text();
+                    break;
+                case Tag::InstanceCount:
+                    r.instanceCount = number<int>();
+                    break;
+                case Tag::ComponentName:
+                    r.componentName = text();
+                    break;
+                case Tag::Unit:
+                    r.unit = text();
+                    break;
+                case Tag::Listed:
+                    r.listed = number<bool>();
+                    break;
+                case Tag::Attributes:
+                    attributes = &r.attributes;
+                    break;
+                case Tag::Group:
+                    attributes = &r.attributeGroups.emplace_back();
+                    break;
+                case Tag::AttributeBegin:
+                    attribute = &attributes->emplace_back();
+                    break;
+                case Tag::AttributeName:
+                    attribute->name = text();
+                    break;
+                case Tag::ValueBegin:
+                    value = &attribute->values.emplace_back();
+                    hasCount = false;
+                    break;
+                case Tag::ValueText:
+                    value->emplace<qrxsg::kTextValue>(text());
+                    break;
+                case Tag::Texts:
+                    value->emplace<qrxsg::kTextListValue>();
+                    break;
+                case Tag::Integers:
+                    value->emplace<qrxsg::kIntListValue>();
+                    break;
+                case Tag::Reals:
+                    value->emplace<qrxsg::kRealListValue>();
+                    break;
+                case Tag::TextItem:
+                    std::get<qrxsg::kTextListValue>(*value).elements.push_back(text());
+                    break;
+                case Tag::IntegerItem:
+                    std::get<qrxsg::kIntListValue>(*value).elements.push_back(number<int>());
+                    break;
+                case Tag::RealItem:
+                    std::get<qrxsg::kRealListValue>(*value).elements.push_back(number<double>());
+                    break;
+                case Tag::ValueCount:
+                    count = number<int>();
+                    hasCount = true;
+                    break;
+                case Tag::ValueEnd:
+                    std::visit(
+                        [hasCount, count](auto& v) {
+                            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::wstring>)
+                                v.count = hasCount ? count : static_cast<int>(v.elements.size());
+                        },
+                        *value);
+                    break;
+                case Tag::PathBegin:
+                    path = &f.paths.emplace_back();
+                    break;
+                case Tag::NodeText:
+                    path->push_back({text(), 0});
+                    break;
+                case Tag::NodeBegin:
+                    node = &path->emplace_back();
+                    break;
+                case Tag::NodeName:
+                    node->name = text();
+                    break;
+                case Tag::NodeType:
+                    node->type = number<int>();
+                    break;
+                case Tag::RelatedId:
+                    r.relatedIds.push_back(number<int>());
+                    break;
+            }
+        }
+    }
+
+  private:
+    std::wstring text() {
+        size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            auto byte = static_cast<unsigned char>(*at_++);
+            length |= static_cast<size_t>(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        const char* start = at_;
+        at_ += length;
+        return wide(start, length);
+    }
+    template <typename T>
+    T number() {
+        T value;
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        return value;
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+// A description that the checked read gave, packed as the streaming read packs one.
+StoredDescription pack(ModelDescription const& description) {
+    StoredDescription stored;
+    stored.format = description.format;
+    stored.infoCode = description.infoCode;
+    Packer p(stored.packed);
+    auto attributes = [&p](Tag list, qrxsg::FeatureAttributes const& as) {
+        p.tag(list);
+        for (qrxsg::FeatureAttribute const& a : as) {
+            p.tag(Tag::AttributeBegin);
+            p.text(Tag::AttributeName, a.name);
+            for (qrxsg::FeatureValue const& v : a.values) {
+                p.tag(Tag::ValueBegin);
+                std::visit(
+                    [&p](auto const& value) {
+                        using T = std::decay_t<decltype(value)>;
+                        if constexpr (std::is_same_v<T, std::wstring>) {
+                            p.text(Tag::ValueText, value);
+                        } else {
+                            if constexpr (std::is_same_v<T, qrxsg::FeatureList<std::wstring>>) {
+                                p.tag(Tag::Texts);
+                                for (auto const& e : value.elements)
+                                    p.text(Tag::TextItem, e);
+                            } else if constexpr (std::is_same_v<T, qrxsg::FeatureList<int>>) {
+                                p.tag(Tag::Integers);
+                                for (int e : value.elements)
+                                    p.number(Tag::IntegerItem, e);
+                            } else {
+                                p.tag(Tag::Reals);
+                                for (double e : value.elements)
+                                    p.number(Tag::RealItem, e);
+                            }
+                            p.number(Tag::ValueCount, value.count);
+                        }
+                    },
+                    v);
+                p.tag(Tag::ValueEnd);
+            }
+        }
+    };
+    for (DescribedComponent const& c : description.components) {
+        size_t const begin = stored.packed.size();
+        for (DescribedFeature const& f : c.features) {
+            qrxsg::FeatureRecord const& r = f.record;
+            p.tag(Tag::FeatureBegin);
+            p.text(Tag::Key, f.key);
+            p.number(Tag::Id, r.id);
+            p.number(Tag::Kind, r.kind);
+            p.text(Tag::Name, r.name);
+            p.number(Tag::InstanceCount, r.instanceCount);
+            p.text(Tag::ComponentName, r.componentName);
+            p.text(Tag::Unit, r.unit);
+            p.number(Tag::Listed, r.listed);
+            attributes(Tag::Attributes, r.attributes);
+            for (qrxsg::FeatureAttributes const& group : r.attributeGroups)
+                attributes(Tag::Group, group);
+            for (auto const& path : f.paths) {
+                p.tag(Tag::PathBegin);
+                for (PathNode const& node : path) {
+                    p.tag(Tag::NodeBegin);
+                    p.text(Tag::NodeName, node.name);
+                    p.number(Tag::NodeType, node.type);
+                }
+            }
+            for (int id : r.relatedIds)
+                p.number(Tag::RelatedId, id);
+            p.tag(Tag::FeatureEnd);
+        }
+        stored.components.push_back({toUtf8(c.name), begin, stored.packed.size()});
+    }
+    return stored;
+}
+
+// ---- the streaming read: straight from the parser's events into the packed features, with
+// no JSON tree and no place texts. It checks what the checked read checks and gives up at the
+// first fault, or at a form it leaves to the checked read (a field given twice); the checked
+// read then reads the text again and names the fault, so that every message is its own.
 class StreamReader {
   public:
-    explicit StreamReader(ModelDescription& out) : out_(out) {}
+    explicit StreamReader(StoredDescription& out) : out_(out), packer_(out.packed) {}
 
     // The whole description was read and taken.
     bool complete() const { return complete_; }
@@ -466,20 +757,22 @@ class StreamReader {
     bool boolean(bool value) {
         if (slot() != Slot::Listed)
             return false;
-        feature_->record.listed = value;
+        packer_.number(Tag::Listed, value);
         return true;
     }
 
-    bool number_integer(json::number_integer_t value) { return integer(value, fitsInt(value)); }
+    bool number_integer(json::number_integer_t value) {
+        return integer(static_cast<double>(value), fitsInt(value), static_cast<int>(value));
+    }
     bool number_unsigned(json::number_unsigned_t value) {
         bool const fits =
             value <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max());
-        return integer(static_cast<double>(value), fits, fits ? static_cast<int>(value) : 0);
+        return integer(static_cast<double>(value), fits, static_cast<int>(value));
     }
     bool number_float(json::number_float_t value, Text const&) {
         if (slot() != Slot::RealItem)
             return false;
-        std::get<qrxsg::kRealListValue>(*value_).elements.push_back(value);
+        packer_.number(Tag::RealItem, value);
         return true;
     }
 
@@ -488,42 +781,43 @@ class StreamReader {
             case Slot::Comment:
                 return true;
             case Slot::ComponentName:
-                component_->name = wide(text);
+                out_.components.back().name = text;
                 return true;
             case Slot::Key:
-                feature_->key = wide(text);
+                packer_.text(Tag::Key, text);
+                keys_.push_back(text);
                 return true;
             case Slot::Kind: {
                 static const char* const kNames[] = {"extrude", "revolve", "hole",    "chamfer",
                                                      "fillet",  "pattern", "unlisted"};
-                for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k)
+                for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k) {
                     if (text == kNames[k]) {
-                        feature_->record.kind = k;
+                        packer_.number(Tag::Kind, k);
                         return true;
                     }
+                }
                 return false;
             }
             case Slot::FeatureName:
-                feature_->record.name = wide(text);
+                packer_.text(Tag::Name, text);
                 return true;
             case Slot::RecordComponentName:
-                feature_->record.componentName = wide(text);
-                named_.back() = true;
+                packer_.text(Tag::ComponentName, text);
                 return true;
             case Slot::Unit:
-                feature_->record.unit = wide(text);
+                packer_.text(Tag::Unit, text);
                 return true;
             case Slot::AttributeName:
-                attribute_->name = wide(text);
+                packer_.text(Tag::AttributeName, text);
                 return true;
             case Slot::ValueText:
                 if (valueKind_ >= 0)
                     return false;
                 valueKind_ = qrxsg::kTextValue;
-                value_->emplace<qrxsg::kTextValue>(wide(text));
+                packer_.text(Tag::ValueText, text);
                 return true;
             case Slot::TextItem:
-                std::get<qrxsg::kTextListValue>(*value_).elements.push_back(wide(text));
+                packer_.text(Tag::TextItem, text);
                 return true;
             case Slot::RealItem: {
                 double real;
@@ -535,14 +829,15 @@ class StreamReader {
                     real = std::numeric_limits<double>::quiet_NaN();
                 else
                     return false;
-                std::get<qrxsg::kRealListValue>(*value_).elements.push_back(real);
+                packer_.number(Tag::RealItem, real);
                 return true;
             }
             case Slot::NodeItem:
-                path_->push_back({wide(text), 0});
+                packer_.text(Tag::NodeText, text);
+                ++pathLength_;
                 return true;
             case Slot::NodeName:
-                node_->name = wide(text);
+                packer_.text(Tag::NodeName, text);
                 return true;
             default:
                 return false;
@@ -554,25 +849,23 @@ class StreamReader {
             case Slot::Root:
                 return push(Frame::Top);
             case Slot::ComponentItem:
-                component_ = &out_.components.emplace_back();
-                named_.clear();
+                out_.components.push_back({std::string(), out_.packed.size(), 0});
+                keys_.clear();
                 return push(Frame::Component);
             case Slot::FeatureItem:
-                feature_ = &component_->features.emplace_back();
-                feature_->record.instanceCount = 1;
-                feature_->record.listed = true;
-                named_.push_back(false);
+                packer_.tag(Tag::FeatureBegin);
                 return push(Frame::Feature);
             case Slot::AttributeItem:
-                attribute_ = &attributes_->emplace_back();
+                packer_.tag(Tag::AttributeBegin);
                 return push(Frame::Attribute);
             case Slot::ValueItem:
-                value_ = &attribute_->values.emplace_back();
+                packer_.tag(Tag::ValueBegin);
                 valueKind_ = -1;
                 hasCount_ = false;
                 return push(Frame::Value);
             case Slot::NodeItem:
-                node_ = &path_->emplace_back();
+                packer_.tag(Tag::NodeBegin);
+                ++pathLength_;
                 return push(Frame::Node);
             default:
                 return false;
@@ -596,24 +889,31 @@ class StreamReader {
 
     bool end_object() {
         Level const level = levels_.back();
-        if ((level.seen & fieldsOf(level.frame).required) != fieldsOf(level.frame).required)
+        unsigned const required = fieldsOf(level.frame).required;
+        if ((level.seen & required) != required)
             return false;
         switch (level.frame) {
             case Frame::Top:
-                if (!uniqueIds())
+                std::sort(ids_.begin(), ids_.end());
+                if (std::adjacent_find(ids_.begin(), ids_.end()) != ids_.end())
                     return false;
+                out_.packed.shrink_to_fit();
                 complete_ = true;
                 break;
             case Frame::Component:
-                if (!finishComponent())
+                out_.components.back().end = out_.packed.size();
+                std::sort(keys_.begin(), keys_.end());
+                if (std::adjacent_find(keys_.begin(), keys_.end()) != keys_.end())
                     return false;
                 break;
             case Frame::Feature:
-                ids_.push_back(feature_->record.id);
+                packer_.tag(Tag::FeatureEnd);
+                ids_.push_back(featureId_);
                 break;
             case Frame::Value:
-                if (!finishValue())
+                if (valueKind_ < 0 || (valueKind_ == qrxsg::kTextValue && hasCount_))
                     return false;
+                packer_.tag(Tag::ValueEnd);
                 break;
             default:
                 break;
@@ -629,25 +929,26 @@ class StreamReader {
             case Slot::FeatureList:
                 return push(Frame::Features);
             case Slot::AttributeList:
-                attributes_ = &feature_->record.attributes;
+                packer_.tag(Tag::Attributes);
                 return push(Frame::Attributes);
             case Slot::GroupList:
                 return push(Frame::Groups);
             case Slot::GroupItem:
-                attributes_ = &feature_->record.attributeGroups.emplace_back();
+                packer_.tag(Tag::Group);
                 return push(Frame::Attributes);
             case Slot::ValueList:
                 return push(Frame::Values);
             case Slot::TextList:
-                return startList<std::wstring>(qrxsg::kTextListValue, Frame::Texts);
+                return startList(qrxsg::kTextListValue, Tag::Texts, Frame::Texts);
             case Slot::IntegerList:
-                return startList<int>(qrxsg::kIntListValue, Frame::Integers);
+                return startList(qrxsg::kIntListValue, Tag::Integers, Frame::Integers);
             case Slot::RealList:
-                return startList<double>(qrxsg::kRealListValue, Frame::Reals);
+                return startList(qrxsg::kRealListValue, Tag::Reals, Frame::Reals);
             case Slot::PathList:
                 return push(Frame::Paths);
             case Slot::PathItem:
-                path_ = &feature_->paths.emplace_back();
+                packer_.tag(Tag::PathBegin);
+                pathLength_ = 0;
                 return push(Frame::Path);
             case Slot::RelatedIdList:
                 return push(Frame::RelatedIds);
@@ -657,7 +958,7 @@ class StreamReader {
     }
 
     bool end_array() {
-        if (levels_.back().frame == Frame::Path && path_->empty())
+        if (levels_.back().frame == Frame::Path && pathLength_ == 0)
             return false;
         levels_.pop_back();
         return true;
@@ -707,20 +1008,19 @@ class StreamReader {
         return true;
     }
 
-    template <typename T>
-    bool startList(int kind, Frame frame) {
+    bool startList(int kind, Tag tag, Frame frame) {
         if (valueKind_ >= 0)
             return false;
         valueKind_ = kind;
-        value_->emplace<qrxsg::FeatureList<T>>();
+        packer_.tag(tag);
         return push(frame);
     }
 
-    // An integer where `fits` tells whether it is a 32-bit one, `exact`.
+    // An integer: `fits` tells whether it is a 32-bit one, `exact` then.
     bool integer(double real, bool fits, int exact) {
         Slot const s = slot();
         if (s == Slot::RealItem) {
-            std::get<qrxsg::kRealListValue>(*value_).elements.push_back(real);
+            packer_.number(Tag::RealItem, real);
             return true;
         }
         if (!fits)
@@ -733,98 +1033,44 @@ class StreamReader {
                 out_.infoCode = exact;
                 return true;
             case Slot::Id:
-                feature_->record.id = exact;
+                featureId_ = exact;
+                packer_.number(Tag::Id, exact);
                 return true;
             case Slot::Kind:
-                feature_->record.kind = exact;
+                packer_.number(Tag::Kind, exact);
                 return true;
             case Slot::InstanceCount:
-                feature_->record.instanceCount = exact;
+                packer_.number(Tag::InstanceCount, exact);
                 return true;
             case Slot::RelatedIdItem:
-                feature_->record.relatedIds.push_back(exact);
+                packer_.number(Tag::RelatedId, exact);
                 return true;
             case Slot::ValueCount:
-                valueCount_ = exact;
                 hasCount_ = true;
+                packer_.number(Tag::ValueCount, exact);
                 return true;
             case Slot::IntegerItem:
-                std::get<qrxsg::kIntListValue>(*value_).elements.push_back(exact);
+                packer_.number(Tag::IntegerItem, exact);
                 return true;
             case Slot::NodeType:
-                node_->type = exact;
+                packer_.number(Tag::NodeType, exact);
                 return true;
             default:
                 return false;
         }
     }
-    bool integer(json::number_integer_t value, bool fits) {
-        return integer(static_cast<double>(value), fits, fits ? static_cast<int>(value) : 0);
-    }
 
-    bool finishValue() {
-        if (valueKind_ < 0 || (valueKind_ == qrxsg::kTextValue && hasCount_))
-            return false;
-        auto setCount = [this](auto& list) {
-            list.count = hasCount_ ? valueCount_ : static_cast<int>(list.elements.size());
-        };
-        switch (valueKind_) {
-            case qrxsg::kTextListValue:
-                setCount(std::get<qrxsg::kTextListValue>(*value_));
-                break;
-            case qrxsg::kIntListValue:
-                setCount(std::get<qrxsg::kIntListValue>(*value_));
-                break;
-            case qrxsg::kRealListValue:
-                setCount(std::get<qrxsg::kRealListValue>(*value_));
-                break;
-            default:
-                break;
-        }
-        return true;
-    }
-
-    // The component's name for the records that give none; keys unique in the component.
-    bool finishComponent() {
-        std::vector<std::wstring const*> keys;
-        keys.reserve(component_->features.size());
-        for (size_t i = 0; i < component_->features.size(); ++i) {
-            DescribedFeature& f = component_->features[i];
-            if (!named_[i])
-                f.record.componentName = component_->name;
-            keys.push_back(&f.key);
-        }
-        std::sort(keys.begin(), keys.end(),
-                  [](std::wstring const* a, std::wstring const* b) { return *a < *b; });
-        for (size_t i = 1; i < keys.size(); ++i)
-            if (*keys[i] == *keys[i - 1])
-                return false;
-        feature_ = nullptr;
-        return true;
-    }
-
-    bool uniqueIds() {
-        std::sort(ids_.begin(), ids_.end());
-        return std::adjacent_find(ids_.begin(), ids_.end()) == ids_.end();
-    }
-
-    ModelDescription& out_;
+    StoredDescription& out_;
+    Packer packer_;
     std::vector<Level> levels_;
     bool complete_ = false;
-    DescribedComponent* component_ = nullptr;
-    std::vector<bool> named_;  // per feature of the component: its record names its component
-    DescribedFeature* feature_ = nullptr;
-    qrxsg::FeatureAttributes* attributes_ = nullptr;
-    qrxsg::FeatureAttribute* attribute_ = nullptr;
-    qrxsg::FeatureValue* value_ = nullptr;
     int valueKind_ = -1;
-    int valueCount_ = 0;
     bool hasCount_ = false;
-    std::vector<PathNode>* path_ = nullptr;
-    PathNode* node_ = nullptr;
-    std::vector<int> ids_;
+    size_t pathLength_ = 0;
+    int featureId_ = 0;
+    std::vector<Text> keys_;  // of the component's features
+    std::vector<int> ids_;    // of the model's features
 };
-
 // Reads only as far as the top-level "format", which it keeps; gives up at anything else that
 // decides the answer (not an object, a format that is no 32-bit integer, a fault of the JSON).
 class FormatReader {
@@ -1003,23 +1249,51 @@ int readDescriptionFormat(std::wstring const& path) {
     return checkedFormat(path);
 }
 
-ModelDescription readModelDescription(std::wstring const& path) {
+StoredDescription readStoredDescription(std::wstring const& path) {
     std::string const narrow = toUtf8(path);
-    ModelDescription description;
+    StoredDescription stored;
     bool taken;
     bool failed;
     {
         ModelFile file(narrow);
         FileBytes bytes(file.file);
-        StreamReader reader(description);
+        StreamReader reader(stored);
         taken = json::sax_parse(bytes.begin(), bytes.end(), &reader) && reader.complete();
         failed = bytes.failed();
     }
     if (failed)
         unreadable(narrow);
     if (taken)
-        return description;
-    return checkModelDescription(readFile(path), narrow);
+        return stored;
+    return pack(checkModelDescription(readFile(path), narrow));
+}
+
+std::wstring unpackFeatures(StoredDescription const& stored, size_t component,
+                            std::function<void(DescribedFeature&)> const& take) {
+    StoredDescription::Component const& c = stored.components.at(component);
+    std::wstring name = wide(c.name.data(), c.name.size());
+    Unpacker unpacker(stored.packed, c.begin, c.end);
+    DescribedFeature feature;
+    while (unpacker.feature(feature, name))
+        take(feature);
+    return name;
+}
+
+ModelDescription unpackDescription(StoredDescription const& stored) {
+    ModelDescription description;
+    description.format = stored.format;
+    description.infoCode = stored.infoCode;
+    for (size_t c = 0; c < stored.components.size(); ++c) {
+        DescribedComponent& component = description.components.emplace_back();
+        component.name = unpackFeatures(stored, c, [&component](DescribedFeature& f) {
+            component.features.push_back(std::move(f));
+        });
+    }
+    return description;
+}
+
+ModelDescription readModelDescription(std::wstring const& path) {
+    return unpackDescription(readStoredDescription(path));
 }
 
 ModelDescription parseModelDescription(std::string const& text, std::string const& source) {
@@ -1030,9 +1304,12 @@ ModelDescription parseModelDescription(std::string const& text, std::string cons
 }
 
 bool streamModelDescription(std::string const& text, ModelDescription& out) {
-    out = ModelDescription();
-    StreamReader reader(out);
-    return json::sax_parse(text.data(), text.data() + text.size(), &reader) && reader.complete();
+    StoredDescription stored;
+    StreamReader reader(stored);
+    if (!json::sax_parse(text.data(), text.data() + text.size(), &reader) || !reader.complete())
+        return false;
+    out = unpackDescription(stored);
+    return true;
 }
 
 ModelDescription checkModelDescription(std::string const& text, std::string const& source) {

@@ -13,8 +13,8 @@ namespace sim {
 namespace {
 
 // The document's model holds the description when it was read.
-std::shared_ptr<Document> makeLoaded(std::string const& path,
-                                     std::shared_ptr<qrxplat::ModelDescription const> description) {
+std::shared_ptr<Document> makeLoaded(
+    std::string const& path, std::shared_ptr<qrxplat::StoredDescription const> description) {
     std::wstring file = qrxplat::fromUtf8(path);
     auto document = makeDocument();
     HPS::CADModel model = openModel(path);
@@ -36,10 +36,10 @@ std::shared_ptr<Document> loadDocument(std::string const& path) {
 }
 
 std::shared_ptr<Document> loadDocument(std::string const& path, std::string& error) {
-    std::shared_ptr<qrxplat::ModelDescription const> description;
+    std::shared_ptr<qrxplat::StoredDescription const> description;
     try {
-        description = std::make_shared<qrxplat::ModelDescription const>(
-            qrxplat::readModelDescription(qrxplat::fromUtf8(path)));
+        description = std::make_shared<qrxplat::StoredDescription const>(
+            qrxplat::readStoredDescription(qrxplat::fromUtf8(path)));
     } catch (qrxplat::DescriptionError const& e) {
         error = e.what();
         return nullptr;
