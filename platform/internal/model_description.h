@@ -52,8 +52,8 @@ struct ModelDescription {
 };
 
 // A description as a loaded model keeps it: the features of each component packed in one
-// buffer, texts in UTF-8, unpacked at each import. Some 40% of the file's size, where the
-// description itself takes three times the file.
+// buffer, texts in UTF-8, unpacked at each import. It takes less memory than the file, where
+// the unpacked description takes some three times the file.
 struct StoredDescription {
     struct Component {
         std::string name;  // UTF-8

@@ -41,18 +41,21 @@ A3DStatus fail(A3DStatus status, std::string message) {
 // The model's one handle of the path's leaf, made with its parents when first named.
 HPS::ComponentPath componentPath(HPS::detail::CADModelData& model,
                                  std::vector<qrxplat::PathNode> const& nodes) {
+    using HPS::detail::ComponentAccess;
     std::vector<HPS::Component> components(nodes.size());
-    std::wstring chain;
+    HPS::detail::ComponentData const* parent = nullptr;
     for (size_t i = nodes.size(); i-- > 0;) {
         qrxplat::PathNode const& node = nodes[i];
-        chain += node.name;
-        chain += L'\x1f';
-        chain += std::to_wstring(node.type);
-        chain += L'\x1e';
-        auto it = model.components.find(chain);
-        if (it == model.components.end())
-            it = model.components.emplace(chain, HPS::Component(node.name, node.type)).first;
+        auto it = model.components.find({parent, node.name, node.type});
+        if (it == model.components.end()) {
+            HPS::Component made(node.name, node.type);
+            HPS::detail::ComponentData const* data = ComponentAccess::data(made);
+            it = model.components
+                     .emplace(HPS::detail::ComponentKey{parent, data->name, data->type}, made)
+                     .first;
+        }
         components[i] = it->second;
+        parent = ComponentAccess::data(it->second);
     }
     return HPS::ComponentPath(std::move(components));
 }
