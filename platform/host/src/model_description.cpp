@@ -324,70 +324,27 @@ class Reader {
 using Text = json::string_t;
 
 // Where a value stands: the kind of the innermost object or list, and in an object the field.
+// clang-format off
 enum class Frame : unsigned char {
-    Root,
-    Top,
-    Components,
-    Component,
-    Features,
-    Feature,
-    Attributes,
-    Groups,
-    Attribute,
-    Values,
-    Value,
-    Texts,
-    Integers,
-    Reals,
-    Paths,
-    Path,
-    Node,
-    RelatedIds
+    Root, Top, Components, Component, Features, Feature, Attributes, Groups, Attribute, Values,
+    Value, Texts, Integers, Reals, Paths, Path, Node, RelatedIds
 };
 
-// What the next value is; fields are numbered in their object from 1, 0 being "comment".
+// What the next value is.
 enum class Slot : unsigned char {
-    Root,
-    Comment,
-    Format,
-    InfoCode,
-    ComponentList,
-    ComponentItem,
-    ComponentName,
-    FeatureList,
-    FeatureItem,
-    Key,
-    Id,
-    Kind,
-    FeatureName,
-    InstanceCount,
-    RecordComponentName,
-    Unit,
-    AttributeList,
-    GroupList,
-    PathList,
-    Listed,
-    RelatedIdList,
-    AttributeItem,
-    GroupItem,
-    AttributeName,
-    ValueList,
-    ValueItem,
-    ValueText,
-    TextList,
-    IntegerList,
-    RealList,
-    ValueCount,
-    TextItem,
-    IntegerItem,
-    RealItem,
-    PathItem,
-    NodeItem,
-    NodeName,
-    NodeType,
+    Root, Comment,
+    Format, InfoCode, ComponentList,                                // the top object's fields
+    ComponentItem, ComponentName, FeatureList,                      // a component's
+    FeatureItem, Key, Id, Kind, FeatureName, InstanceCount,         // a feature's
+    RecordComponentName, Unit, AttributeList, GroupList, PathList, Listed, RelatedIdList,
+    AttributeItem, GroupItem, AttributeName, ValueList,             // an attribute's
+    ValueItem, ValueText, TextList, IntegerList, RealList, ValueCount,  // a value's
+    TextItem, IntegerItem, RealItem,
+    PathItem, NodeItem, NodeName, NodeType,                         // a path's
     RelatedIdItem,
     None
 };
+// clang-format on
 
 // The fields of an object after "comment", the slots of their values, and the bits (from 1)
 // of those that must be given.
@@ -456,38 +413,20 @@ bool fitsInt(long long value) {
 // order, each piece a tag and its content (a text as its length and UTF-8 bytes, a number
 // as its bytes). Unpacking replays them onto a feature that starts with the defaults.
 
+// clang-format off
 enum class Tag : unsigned char {
-    FeatureBegin,
-    FeatureEnd,
-    Key,
-    Id,
-    Kind,
-    Name,
-    InstanceCount,
-    ComponentName,
-    Unit,
-    Listed,
+    FeatureBegin, FeatureEnd, Key, Id, Kind, Name, InstanceCount, ComponentName, Unit, Listed,
     Attributes,  // the attributes that follow are the feature's own
     Group,       // ... those of a new attribute group
-    AttributeBegin,
-    AttributeName,
-    ValueBegin,
-    ValueText,
-    Texts,
-    Integers,
-    Reals,
-    TextItem,
-    IntegerItem,
-    RealItem,
-    ValueCount,
+    AttributeBegin, AttributeName,
+    ValueBegin, ValueText, Texts, Integers, Reals, TextItem, IntegerItem, RealItem, ValueCount,
     ValueEnd,
     PathBegin,
-    NodeText,  // a path component given by its name alone
-    NodeBegin,
-    NodeName,
-    NodeType,
+    NodeText,    // a path component given by its name alone
+    NodeBegin, NodeName, NodeType,
     RelatedId
 };
+// clang-format on
 
 class Packer {
   public:
