@@ -387,7 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         // JSON lets a field stand twice, and the checked read takes the last.
         GoodCase{"AFieldGivenTwice", R"({"format": 1, "format": 2})", false},
-        GoodCase{"ACommentGivenTwice", HOLE_WITH(R"(, "comment": "a", "comment": "b")"), false}),
+        GoodCase{"ACommentGivenTwice",
+                 HOLE_WITH(R"(, "comment": "a", "comment": "b", "instanceCount": 2, "unit": "mm",
+                   "componentName": "X", "listed": false, "relatedIds": [4, 5],
+                   "attributes": [{"name": "D", "values": [{"text": "t"},
+                     {"texts": ["a"], "count": 4}, {"integers": [1]}, {"reals": [1.5, "nan"]}]}],
+                   "attributeGroups": [[], [{"name": "G", "values": [{"integers": [2]}]}]],
+                   "paths": [["Face", {"name": "Body", "type": 3}], ["Edge"]])"),
+                 false}),
     [](auto const& p) { return std::string(p.param.name); });
 
 TEST(ModelDescription, ALoadedDocumentKeepsTheDescriptionItWasLoadedWith) {
