@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the feature browser's benchmark programs: size arguments of their own, and a
-// console report that also prints the ratio of two benchmarks' times.
+// console report that also prints the ratio of two benchmarks' times and a benchmark's counter.
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,8 +40,11 @@ class TimesReporter : public benchmark::ConsoleReporter {
             if (mean && run.aggregate_name != "mean")
                 continue;
             std::string const name = run.run_name.function_name;
-            if (mean || !hasMean_[name])
+            if (mean || !hasMean_[name]) {
                 times_[name] = run.GetAdjustedRealTime();
+                for (auto const& counter : run.counters)
+                    counters_[name][counter.first] = counter.second.value;
+            }
             if (mean)
                 hasMean_[name] = true;
         }
@@ -61,8 +64,21 @@ class TimesReporter : public benchmark::ConsoleReporter {
         GetOutputStream() << line << std::flush;
     }
 
+    // Prints a counter of a benchmark when it ran.
+    void printCounter(std::string const& benchmark, std::string const& counter,
+                      const char* aim) const {
+        auto b = counters_.find(benchmark);
+        if (b == counters_.end() || !b->second.count(counter))
+            return;
+        char line[256];
+        std::snprintf(line, sizeof line, "%s of %s: %.2f (%s)\n", counter.c_str(),
+                      benchmark.c_str(), b->second.at(counter), aim);
+        GetOutputStream() << line << std::flush;
+    }
+
   private:
     std::map<std::string, double> times_;
+    std::map<std::string, std::map<std::string, double>> counters_;
     std::map<std::string, bool> hasMean_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 
 #include <qrxexchange/FeaturePopulator.h>
@@ -10,7 +11,9 @@
 #include <sim/model.h>
 #include <sprk_exchange.h>
 
+#include "description_dump.h"
 #include "description_files.h"
+#include "model_description.h"
 #include <schema_numbers.h>
 
 namespace {
@@ -194,7 +197,7 @@ struct BadCase {
     const char* name;
     const char* description;
     const char* message;  // a part of the error's text
-    bool formatReadable;  // GetFormat still answers
+    bool formatReadable;  // GetFormat still answers: the fault follows a good "format"
 };
 
 // CTest's listing names the case instead of dumping its bytes.
@@ -226,6 +229,14 @@ TEST_P(BadDescription, FailsWithAClearErrorAndLeavesTheSchemaAlone) {
     } else {
         EXPECT_THROW(HPS::Exchange::File::GetFormat(HPS::UTF8(path.c_str())), HPS::IOException);
     }
+
+    // The streaming read takes none of them: the checked read names each fault.
+    qrxplat::ModelDescription streamed;
+    EXPECT_FALSE(qrxplat::streamModelDescription(c.description, streamed));
+    // No document is made of it, and the message is the populator's.
+    std::string loadError;
+    EXPECT_EQ(sim::loadDocument(path, loadError), nullptr);
+    EXPECT_EQ(loadError, error);
 }
 
 #define FEATURE(body) R"({"format": 1, "components": [{"name": "P", "features": [)" body "]}]}"
@@ -237,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"Empty", "", "not JSON", false},
         BadCase{"NotJson", "solid cube", "not JSON", false},
-        BadCase{"Truncated", R"({"format": 1, "components": [)", "not JSON", false},
+        BadCase{"Truncated", R"({"format": 1, "components": [)", "not JSON", true},
+        BadCase{"TruncatedBeforeTheFormat", R"({"components": [], "format")", "not JSON", false},
         BadCase{"TopLevelList", "[1, 2]", "must be an object", false},
         BadCase{"NoFormat", R"({"components": []})", "missing field \"format\"", false},
         BadCase{"FormatText", R"({"format": "CATIA"})", "format: must be an integer", false},
@@ -288,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "attributes[0].values[0].reals[1]: must be a number", true},
         BadCase{"IntegerListWithReal", VALUE(R"({"integers": [1, 2.5]})"), "must be an integer",
                 true},
-        BadCase{"RealBeyondTheReals", VALUE(R"({"reals": [-1e400]})"), "number overflow", false},
+        BadCase{"RealBeyondTheReals", VALUE(R"({"reals": [-1e400]})"), "number overflow", true},
         BadCase{"IntegerTooLarge", VALUE(R"({"integers": [2147483648]})"), "32-bit", true},
         BadCase{"IntegerTooSmall", VALUE(R"({"integers": [-2147483649]})"), "32-bit", true},
         BadCase{"EmptyPath", HOLE_WITH(R"(, "paths": [[]])"), "at least one component", true},
@@ -303,6 +315,167 @@ INSTANTIATE_TEST_SUITE_P(
                     {"name": "B", "features": [{"key": "H", "id": 1, "kind": 2, "name": "B"}]}]})",
                 "components[1].features[0].id: the id is already used", true}),
     [](auto const& p) { return std::string(p.param.name); });
+
+// Descriptions that the streaming read takes as the checked read does, and forms it leaves to
+// the checked read (which then gives the description).
+struct GoodCase {
+    const char* name;
+    std::string description;
+    bool streamed;
+};
+
+void PrintTo(GoodCase const& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GoodDescription : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodDescription, BothReadsGiveTheSameDescription) {
+    GoodCase const& c = GetParam();
+    std::string const checked =
+        testfiles::dumpDescription(qrxplat::checkModelDescription(c.description, "good.json"));
+    qrxplat::ModelDescription streamed;
+    ASSERT_EQ(qrxplat::streamModelDescription(c.description, streamed), c.streamed);
+    if (c.streamed) {
+        EXPECT_EQ(testfiles::dumpDescription(streamed), checked);
+    }
+    EXPECT_EQ(
+        testfiles::dumpDescription(qrxplat::parseModelDescription(c.description, "good.json")),
+        checked);
+    std::wstring path =
+        qrxsgutils::StringUtils::convert(testfiles::writeFile("good.json", c.description));
+    EXPECT_EQ(testfiles::dumpDescription(qrxplat::readModelDescription(path)), checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodDescription,
+    ::testing::Values(
+        GoodCase{"EveryField", kFullDescription, true},
+        GoodCase{"FormatOnly", R"({"format": -7})", true},
+        GoodCase{"FieldsInAnotherOrder",
+                 R"({"components": [{"features": [
+                      {"paths": [["Face", {"type": 5, "name": "Body"}]], "name": "H", "kind": 2,
+                       "attributes": [{"values": [{"count": 5, "reals": [1]},
+                                                  {"count": -1, "texts": ["a"]}],
+                                       "name": "Depth"}],
+                       "id": 3, "key": "H", "listed": false},
+                      {"componentName": "Other", "key": "G", "kind": "fillet", "name": "G",
+                       "id": -3}],
+                    "name": "Late name"}],
+                    "infoCode": -2, "format": 2})",
+                 true},
+        GoodCase{"NumbersOfEveryForm",
+                 VALUE(R"({"reals": [0, -0, -0.0, 3, -2147483649, 18446744073709551615, 1e308,
+                                     2.5e-320, "nan", "inf", "-inf"]},
+                          {"integers": [-2147483648, 2147483647, 0]})"),
+                 true},
+        GoodCase{"TextsBeyondAscii",
+                 R"({"format": 1, "components": [{"name": "Pl\u00e4tte \u7d44 Gr\u00fc\u00dfe",
+                     "features": [{"key": "\ud83d\ude00", "id": 1, "kind": 6,
+                                   "name": "Bohrung f\u00fcr M8", "unit": "\u00b5m"}]}]})",
+                 true},
+        GoodCase{"CommentsEverywhere",
+                 R"({"comment": "top", "format": 1, "components": [{"comment": "c", "name": "P",
+                     "features": [{"comment": "f", "key": "H", "id": 1, "kind": 2, "name": "H",
+                       "attributes": [{"comment": "a", "name": "D",
+                                       "values": [{"comment": "v", "text": "x"}]}],
+                       "paths": [[{"comment": "n", "name": "Face"}]]}]}]})",
+                 true},
+        GoodCase{"EmptyLists",
+                 HOLE_WITH(R"(, "attributes": [], "attributeGroups": [[], []], "paths": [],
+                             "relatedIds": [])"),
+                 true},
+        // JSON lets a field stand twice, and the checked read takes the last.
+        GoodCase{"AFieldGivenTwice", R"({"format": 1, "format": 2})", false},
+        GoodCase{"ACommentGivenTwice",
+                 HOLE_WITH(R"(, "comment": "a", "comment": "b", "instanceCount": 2, "unit": "mm",
+                   "componentName": "X", "listed": false, "relatedIds": [4, 5],
+                   "attributes": [{"name": "D", "values": [{"text": "t"},
+                     {"texts": ["a"], "count": 4}, {"integers": [1]}, {"reals": [1.5, "nan"]}]}],
+                   "attributeGroups": [[], [{"name": "G", "values": [{"integers": [2]}]}]],
+                   "paths": [["Face", {"name": "Body", "type": 3}], ["Edge"]])"),
+                 false}),
+    [](auto const& p) { return std::string(p.param.name); });
+
+TEST(ModelDescription, ALoadedDocumentKeepsTheDescriptionItWasLoadedWith) {
+    std::string path = testfiles::writeFile("kept.json", testfiles::oneHoleDescription(1));
+    std::string error;
+    auto document = sim::loadDocument(path, error);
+    ASSERT_NE(document, nullptr) << error;
+    // The file changes, then goes: the document's model is what was loaded.
+    testfiles::writeFile("kept.json", R"({"format": 4, "components": []})");
+    EXPECT_EQ(static_cast<int>(HPS::Exchange::File::GetFormat(HPS::UTF8(path.c_str()))), 4);
+    std::filesystem::remove(path);
+    auto features = std::make_shared<SCFeatures>();
+    document->setSchema(qrxplat::schema::kFeatures, features);
+    for (int import = 0; import < 2; ++import) {
+        SCOPED_TRACE(import);
+        features->cleanup();
+        ASSERT_EQ(qrxexchange::FeaturePopulator(document->GetCADModel(), document).populate(),
+                  A3D_SUCCESS)
+            << sim::lastPopulateError();
+        ASSERT_EQ(features->featuresById.size(), 1u);
+        EXPECT_EQ(features->featuresById.begin()->second->name, L"Hole");
+    }
+    // The kit reads the file itself.
+    EXPECT_THROW(HPS::Exchange::File::GetFormat(HPS::UTF8(path.c_str())), HPS::IOException);
+}
+
+TEST(ModelDescription, AModelOpenedWithoutReadingReadsAtItsFirstImportOnly) {
+    std::string path = testfiles::writeFile("late.json", testfiles::oneHoleDescription(1));
+    auto document = sim::makeDocument();
+    document->setCADModel(sim::openModel(path));
+    auto features = std::make_shared<SCFeatures>();
+    document->setSchema(qrxplat::schema::kFeatures, features);
+    auto populate = [&] {
+        features->cleanup();
+        return qrxexchange::FeaturePopulator(document->GetCADModel(), document).populate();
+    };
+    ASSERT_EQ(populate(), A3D_SUCCESS);
+    std::filesystem::remove(path);
+    ASSERT_EQ(populate(), A3D_SUCCESS);
+    EXPECT_EQ(features->featuresById.size(), 1u);
+
+    // A read that failed is tried again.
+    std::string bad = testfiles::writeFile("bad.json", "{");
+    document->setCADModel(sim::openModel(bad));
+    EXPECT_EQ(populate(), A3D_LOAD_INVALID_DATA);
+    testfiles::writeFile("bad.json", testfiles::oneHoleDescription(1));
+    EXPECT_EQ(populate(), A3D_SUCCESS);
+}
+
+TEST(ModelDescription, GetFormatReadsNoFurtherThanTheTopLevelFormat) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int format;
+    };
+    const Case cases[] = {
+        {"the rest not JSON", R"({"format": 4, "components": [{"name": )", 4},
+        {"the rest not a description", R"({"format": 4, "components": 12, "x": null})", 4},
+        {"formats deeper down passed over",
+         R"({"components": [{"name": "P", "format": 9, "features": [{"format": [8]}]}],
+             "comment": {"format": 7}, "format": 2})",
+         2},
+        {"the first of two", R"({"format": 3, "format": 5})", 3},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = testfiles::writeFile("header.json", c.text);
+        EXPECT_EQ(static_cast<int>(HPS::Exchange::File::GetFormat(HPS::UTF8(path.c_str()))),
+                  c.format);
+    }
+    // Before the format, a fault is the checked read's, with its message.
+    std::string path = testfiles::writeFile("header.json", R"({"x": [1, 2}, "format": 1})");
+    try {
+        HPS::Exchange::File::GetFormat(HPS::UTF8(path.c_str()));
+        ADD_FAILURE() << "no exception";
+    } catch (HPS::IOException const& e) {
+        EXPECT_EQ(
+            std::string(e.what()).find(path + ": not a readable model description: not JSON ("), 0u)
+            << e.what();
+    }
+}
 
 TEST(ModelDescription, AScriptedStatusIsAnsweredWithoutReading) {
     Populated model(testfiles::samplePath("bracket.json"));

@@ -42,18 +42,21 @@ A3DStatus fail(A3DStatus status, std::string message) {
 // The model's one handle of the path's leaf, made with its parents when first named.
 HPS::ComponentPath componentPath(HPS::detail::CADModelData& model,
                                  std::vector<qrxplat::PathNode> const& nodes) {
+    using HPS::detail::ComponentAccess;
     std::vector<HPS::Component> components(nodes.size());
-    std::wstring chain;
+    HPS::detail::ComponentData const* parent = nullptr;
     for (size_t i = nodes.size(); i-- > 0;) {
         qrxplat::PathNode const& node = nodes[i];
-        chain += node.name;
-        chain += L'\x1f';
-        chain += std::to_wstring(node.type);
-        chain += L'\x1e';
-        auto it = model.components.find(chain);
-        if (it == model.components.end())
-            it = model.components.emplace(chain, HPS::Component(node.name, node.type)).first;
+        auto it = model.components.find({parent, node.name, node.type});
+        if (it == model.components.end()) {
+            HPS::Component made(node.name, node.type);
+            HPS::detail::ComponentData const* data = ComponentAccess::data(made);
+            it = model.components
+                     .emplace(HPS::detail::ComponentKey{parent, data->name, data->type}, made)
+                     .first;
+        }
         components[i] = it->second;
+        parent = ComponentAccess::data(it->second);
     }
     return HPS::ComponentPath(std::move(components));
 }
@@ -87,31 +90,35 @@ A3DStatus FeaturePopulator::populate() {
     if (!features)
         return fail(A3D_ERROR, "the document has no feature schema");
 
-    qrxplat::ModelDescription description;
-    try {
-        description = qrxplat::readModelDescription(HPS::detail::ModelAccess::data(model_)->path);
-    } catch (qrxplat::DescriptionError const& e) {
-        return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
-                                                                    : A3D_LOAD_INVALID_DATA,
-                    e.what());
+    HPS::detail::CADModelData& model = *HPS::detail::ModelAccess::data(model_);
+    if (!model.description) {
+        try {
+            model.description = std::make_shared<qrxplat::StoredDescription const>(
+                qrxplat::readStoredDescription(model.path));
+        } catch (qrxplat::DescriptionError const& e) {
+            return fail(e.kind() == qrxplat::DescriptionError::kMissing ? A3D_LOAD_FILE_MISSING
+                                                                        : A3D_LOAD_INVALID_DATA,
+                        e.what());
+        }
     }
 
     // Built aside and then moved in, so that a failure above leaves the schema untouched.
     std::list<qrxsg::ComponentFeatures> components;
     qrxsg::OrderedHashMap<int, std::shared_ptr<qrxsg::FeatureRecord>> byId;
     qrxsg::OrderedHashMap<int, int> kindCounts;
-    for (qrxplat::DescribedComponent& c : description.components) {
+    // Unpacked afresh: the model keeps its description for the next import.
+    for (size_t c = 0; c < model.description->components.size(); ++c) {
         qrxsg::ComponentFeatures component;
-        component.name = c.name;
-        for (qrxplat::DescribedFeature& f : c.features) {
-            auto record = std::make_shared<qrxsg::FeatureRecord>(std::move(f.record));
-            for (auto const& nodes : f.paths)
-                record->paths.push_back(
-                    componentPath(*HPS::detail::ModelAccess::data(model_), nodes));
-            component.features.emplace(f.key, record);
-            byId.emplace(record->id, record);
-            ++kindCounts[record->kind];
-        }
+        component.name =
+            qrxplat::unpackFeatures(*model.description, c, [&](qrxplat::DescribedFeature& f) {
+                auto record = std::make_shared<qrxsg::FeatureRecord>(std::move(f.record));
+                record->paths.reserve(f.paths.size());
+                for (auto const& nodes : f.paths)
+                    record->paths.push_back(componentPath(model, nodes));
+                component.features.emplace(std::move(f.key), record);
+                byId.emplace(record->id, record);
+                ++kindCounts[record->kind];
+            });
         components.push_back(std::move(component));
     }
     features->components = std::move(components);

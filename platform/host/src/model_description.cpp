@@ -1,13 +1,19 @@
 #include "model_description.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <system_error>
 #include <limits>
 #include <set>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -313,6 +319,829 @@ class Reader {
     std::string source_;
 };
 
+// ---- the streaming read (below): where each value of the parser's events belongs
+
+using Text = json::string_t;
+
+// Where a value stands: the kind of the innermost object or list, and in an object the field.
+// clang-format off
+enum class Frame : unsigned char {
+    Root, Top, Components, Component, Features, Feature, Attributes, Groups, Attribute, Values,
+    Value, Texts, Integers, Reals, Paths, Path, Node, RelatedIds
+};
+
+// What the next value is.
+enum class Slot : unsigned char {
+    Root, Comment,
+    Format, InfoCode, ComponentList,                                // the top object's fields
+    ComponentItem, ComponentName, FeatureList,                      // a component's
+    FeatureItem, Key, Id, Kind, FeatureName, InstanceCount,         // a feature's
+    RecordComponentName, Unit, AttributeList, GroupList, PathList, Listed, RelatedIdList,
+    AttributeItem, GroupItem, AttributeName, ValueList,             // an attribute's
+    ValueItem, ValueText, TextList, IntegerList, RealList, ValueCount,  // a value's
+    TextItem, IntegerItem, RealItem,
+    PathItem, NodeItem, NodeName, NodeType,                         // a path's
+    RelatedIdItem,
+    None
+};
+// clang-format on
+
+// The fields of an object after "comment", the slots of their values, and the bits (from 1)
+// of those that must be given.
+struct ObjectFields {
+    int count;
+    const char* names[12];
+    Slot slots[12];
+    unsigned required;
+};
+
+ObjectFields const& fieldsOf(Frame frame) {
+    static const ObjectFields kTop{3,
+                                   {"format", "infoCode", "components"},
+                                   {Slot::Format, Slot::InfoCode, Slot::ComponentList},
+                                   1u << 1};
+    static const ObjectFields kComponent{
+        2, {"name", "features"}, {Slot::ComponentName, Slot::FeatureList}, 1u << 1};
+    static const ObjectFields kFeature{
+        12,
+        {"key", "id", "kind", "name", "instanceCount", "componentName", "unit", "attributes",
+         "attributeGroups", "paths", "listed", "relatedIds"},
+        {Slot::Key, Slot::Id, Slot::Kind, Slot::FeatureName, Slot::InstanceCount,
+         Slot::RecordComponentName, Slot::Unit, Slot::AttributeList, Slot::GroupList,
+         Slot::PathList, Slot::Listed, Slot::RelatedIdList},
+        0xFu << 1};
+    static const ObjectFields kAttribute{
+        2, {"name", "values"}, {Slot::AttributeName, Slot::ValueList}, 3u << 1};
+    static const ObjectFields kValue{
+        5,
+        {"text", "texts", "integers", "reals", "count"},
+        {Slot::ValueText, Slot::TextList, Slot::IntegerList, Slot::RealList, Slot::ValueCount},
+        0};
+    static const ObjectFields kNode{2, {"name", "type"}, {Slot::NodeName, Slot::NodeType}, 1u << 1};
+    static const ObjectFields kNone{0, {}, {}, 0};
+    switch (frame) {
+        case Frame::Top:
+            return kTop;
+        case Frame::Component:
+            return kComponent;
+        case Frame::Feature:
+            return kFeature;
+        case Frame::Attribute:
+            return kAttribute;
+        case Frame::Value:
+            return kValue;
+        case Frame::Node:
+            return kNode;
+        default:
+            return kNone;
+    }
+}
+
+// UTF-8 text as wide text; the parser has checked the UTF-8.
+std::wstring wide(const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return fromUtf8(text, length);
+    return std::wstring(text, text + length);
+}
+
+bool fitsInt(long long value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// ---- the packed features: each feature's fields as the description gives them, in its
+// order, each piece a tag and its content (a text as its length and UTF-8 bytes, a number
+// as its bytes). Unpacking replays them onto a feature that starts with the defaults.
+
+// clang-format off
+enum class Tag : unsigned char {
+    FeatureBegin, FeatureEnd, Key, Id, Kind, Name, InstanceCount, ComponentName, Unit, Listed,
+    Attributes,  // the attributes that follow are the feature's own
+    Group,       // ... those of a new attribute group
+    AttributeBegin, AttributeName,
+    ValueBegin, ValueText, Texts, Integers, Reals, TextItem, IntegerItem, RealItem, ValueCount,
+    ValueEnd,
+    PathBegin,
+    NodeText,    // a path component given by its name alone
+    NodeBegin, NodeName, NodeType,
+    RelatedId
+};
+// clang-format on
+
+class Packer {
+  public:
+    explicit Packer(std::string& bytes) : bytes_(bytes) {}
+
+    void tag(Tag t) { bytes_ += static_cast<char>(t); }
+    void text(Tag t, const char* text, size_t length) {
+        tag(t);
+        size_t n = length;
+        do {
+            unsigned char byte = n & 0x7F;
+            n >>= 7;
+            bytes_ += static_cast<char>(n ? byte | 0x80 : byte);
+        } while (n);
+        bytes_.append(text, length);
+    }
+    void text(Tag t, Text const& value) { text(t, value.data(), value.size()); }
+    void text(Tag t, std::wstring const& value) { text(t, toUtf8(value)); }
+    template <typename T>
+    void number(Tag t, T value) {
+        tag(t);
+        char raw[sizeof value];
+        std::memcpy(raw, &value, sizeof value);
+        bytes_.append(raw, sizeof value);
+    }
+
+  private:
+    std::string& bytes_;
+};
+
+class Unpacker {
+  public:
+    Unpacker(std::string const& bytes, size_t begin, size_t end)
+        : at_(bytes.data() + begin), end_(bytes.data() + end) {}
+
+    // The next feature, into `f`; false after the last one.
+    bool feature(DescribedFeature& f, std::wstring const& componentName) {
+        if (at_ >= end_)
+            return false;
+        ++at_;  // FeatureBegin
+        f = DescribedFeature();
+        qrxsg::FeatureRecord& r = f.record;
+        r.instanceCount = 1;
+        r.listed = true;
+        r.componentName = componentName;
+        qrxsg::FeatureAttributes* attributes = &r.attributes;
+        qrxsg::FeatureAttribute* attribute = nullptr;
+        qrxsg::FeatureValue* value = nullptr;
+        bool hasCount = false;
+        int count = 0;
+        std::vector<PathNode>* path = nullptr;
+        PathNode* node = nullptr;
+        for (;;) {
+            switch (static_cast<Tag>(*at_++)) {
+                case Tag::FeatureBegin:
+                    break;
+                case Tag::FeatureEnd:
+                    return true;
+                case Tag::Key:
+                    f.key = text();
+                    break;
+                case Tag::Id:
+                    r.id = number<int>();
+                    break;
+                case Tag::Kind:
+                    r.kind = number<int>();
+                    break;
+                case Tag::Name:
+                    r.name = text();
+                    break;
+                case Tag::InstanceCount:
+                    r.instanceCount = number<int>();
+                    break;
+                case Tag::ComponentName:
+                    r.componentName = text();
+                    break;
+                case Tag::Unit:
+                    r.unit = text();
+                    break;
+                case Tag::Listed:
+                    r.listed = number<bool>();
+                    break;
+                case Tag::Attributes:
+                    attributes = &r.attributes;
+                    break;
+                case Tag::Group:
+                    attributes = &r.attributeGroups.emplace_back();
+                    break;
+                case Tag::AttributeBegin:
+                    attribute = &attributes->emplace_back();
+                    break;
+                case Tag::AttributeName:
+                    attribute->name = text();
+                    break;
+                case Tag::ValueBegin:
+                    value = &attribute->values.emplace_back();
+                    hasCount = false;
+                    break;
+                case Tag::ValueText:
+                    value->emplace<qrxsg::kTextValue>(text());
+                    break;
+                case Tag::Texts:
+                    value->emplace<qrxsg::kTextListValue>();
+                    break;
+                case Tag::Integers:
+                    value->emplace<qrxsg::kIntListValue>();
+                    break;
+                case Tag::Reals:
+                    value->emplace<qrxsg::kRealListValue>();
+                    break;
+                case Tag::TextItem:
+                    std::get<qrxsg::kTextListValue>(*value).elements.push_back(text());
+                    break;
+                case Tag::IntegerItem:
+                    std::get<qrxsg::kIntListValue>(*value).elements.push_back(number<int>());
+                    break;
+                case Tag::RealItem:
+                    std::get<qrxsg::kRealListValue>(*value).elements.push_back(number<double>());
+                    break;
+                case Tag::ValueCount:
+                    count = number<int>();
+                    hasCount = true;
+                    break;
+                case Tag::ValueEnd:
+                    std::visit(
+                        [hasCount, count](auto& v) {
+                            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::wstring>)
+                                v.count = hasCount ? count : static_cast<int>(v.elements.size());
+                        },
+                        *value);
+                    break;
+                case Tag::PathBegin:
+                    path = &f.paths.emplace_back();
+                    break;
+                case Tag::NodeText:
+                    path->push_back({text(), 0});
+                    break;
+                case Tag::NodeBegin:
+                    node = &path->emplace_back();
+                    break;
+                case Tag::NodeName:
+                    node->name = text();
+                    break;
+                case Tag::NodeType:
+                    node->type = number<int>();
+                    break;
+                case Tag::RelatedId:
+                    r.relatedIds.push_back(number<int>());
+                    break;
+            }
+        }
+    }
+
+  private:
+    std::wstring text() {
+        size_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            auto byte = static_cast<unsigned char>(*at_++);
+            length |= static_cast<size_t>(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        const char* start = at_;
+        at_ += length;
+        return wide(start, length);
+    }
+    template <typename T>
+    T number() {
+        T value;
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        return value;
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+// A description that the checked read gave, packed as the streaming read packs one.
+StoredDescription pack(ModelDescription const& description) {
+    StoredDescription stored;
+    stored.format = description.format;
+    stored.infoCode = description.infoCode;
+    Packer p(stored.packed);
+    auto attributes = [&p](Tag list, qrxsg::FeatureAttributes const& as) {
+        p.tag(list);
+        for (qrxsg::FeatureAttribute const& a : as) {
+            p.tag(Tag::AttributeBegin);
+            p.text(Tag::AttributeName, a.name);
+            for (qrxsg::FeatureValue const& v : a.values) {
+                p.tag(Tag::ValueBegin);
+                std::visit(
+                    [&p](auto const& value) {
+                        using T = std::decay_t<decltype(value)>;
+                        if constexpr (std::is_same_v<T, std::wstring>) {
+                            p.text(Tag::ValueText, value);
+                        } else {
+                            if constexpr (std::is_same_v<T, qrxsg::FeatureList<std::wstring>>) {
+                                p.tag(Tag::Texts);
+                                for (auto const& e : value.elements)
+                                    p.text(Tag::TextItem, e);
+                            } else if constexpr (std::is_same_v<T, qrxsg::FeatureList<int>>) {
+                                p.tag(Tag::Integers);
+                                for (int e : value.elements)
+                                    p.number(Tag::IntegerItem, e);
+                            } else {
+                                p.tag(Tag::Reals);
+                                for (double e : value.elements)
+                                    p.number(Tag::RealItem, e);
+                            }
+                            p.number(Tag::ValueCount, value.count);
+                        }
+                    },
+                    v);
+                p.tag(Tag::ValueEnd);
+            }
+        }
+    };
+    for (DescribedComponent const& c : description.components) {
+        size_t const begin = stored.packed.size();
+        for (DescribedFeature const& f : c.features) {
+            qrxsg::FeatureRecord const& r = f.record;
+            p.tag(Tag::FeatureBegin);
+            p.text(Tag::Key, f.key);
+            p.number(Tag::Id, r.id);
+            p.number(Tag::Kind, r.kind);
+            p.text(Tag::Name, r.name);
+            p.number(Tag::InstanceCount, r.instanceCount);
+            p.text(Tag::ComponentName, r.componentName);
+            p.text(Tag::Unit, r.unit);
+            p.number(Tag::Listed, r.listed);
+            attributes(Tag::Attributes, r.attributes);
+            for (qrxsg::FeatureAttributes const& group : r.attributeGroups)
+                attributes(Tag::Group, group);
+            for (auto const& path : f.paths) {
+                p.tag(Tag::PathBegin);
+                for (PathNode const& node : path) {
+                    p.tag(Tag::NodeBegin);
+                    p.text(Tag::NodeName, node.name);
+                    p.number(Tag::NodeType, node.type);
+                }
+            }
+            for (int id : r.relatedIds)
+                p.number(Tag::RelatedId, id);
+            p.tag(Tag::FeatureEnd);
+        }
+        stored.components.push_back({toUtf8(c.name), begin, stored.packed.size()});
+    }
+    return stored;
+}
+
+// ---- the streaming read: straight from the parser's events into the packed features, with
+// no JSON tree and no place texts. It checks what the checked read checks and gives up at the
+// first fault, or at a form it leaves to the checked read (a field given twice); the checked
+// read then reads the text again and names the fault, so that every message is its own.
+class StreamReader {
+  public:
+    explicit StreamReader(StoredDescription& out) : out_(out), packer_(out.packed) {}
+
+    // The whole description was read and taken.
+    bool complete() const { return complete_; }
+
+    bool null() { return false; }
+    bool binary(json::binary_t&) { return false; }
+    bool parse_error(std::size_t, std::string const&, json::exception const&) { return false; }
+
+    bool boolean(bool value) {
+        if (slot() != Slot::Listed)
+            return false;
+        packer_.number(Tag::Listed, value);
+        return true;
+    }
+
+    bool number_integer(json::number_integer_t value) {
+        return integer(static_cast<double>(value), fitsInt(value), static_cast<int>(value));
+    }
+    bool number_unsigned(json::number_unsigned_t value) {
+        bool const fits =
+            value <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max());
+        return integer(static_cast<double>(value), fits, static_cast<int>(value));
+    }
+    bool number_float(json::number_float_t value, Text const&) {
+        if (slot() != Slot::RealItem)
+            return false;
+        packer_.number(Tag::RealItem, value);
+        return true;
+    }
+
+    bool string(Text& text) {
+        switch (slot()) {
+            case Slot::Comment:
+                return true;
+            case Slot::ComponentName:
+                out_.components.back().name = text;
+                return true;
+            case Slot::Key:
+                packer_.text(Tag::Key, text);
+                keys_.push_back(text);
+                return true;
+            case Slot::Kind: {
+                static const char* const kNames[] = {"extrude", "revolve", "hole",    "chamfer",
+                                                     "fillet",  "pattern", "unlisted"};
+                for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k) {
+                    if (text == kNames[k]) {
+                        packer_.number(Tag::Kind, k);
+                        return true;
+                    }
+                }
+                return false;
+            }
+            case Slot::FeatureName:
+                packer_.text(Tag::Name, text);
+                return true;
+            case Slot::RecordComponentName:
+                packer_.text(Tag::ComponentName, text);
+                return true;
+            case Slot::Unit:
+                packer_.text(Tag::Unit, text);
+                return true;
+            case Slot::AttributeName:
+                packer_.text(Tag::AttributeName, text);
+                return true;
+            case Slot::ValueText:
+                if (valueKind_ >= 0)
+                    return false;
+                valueKind_ = qrxsg::kTextValue;
+                packer_.text(Tag::ValueText, text);
+                return true;
+            case Slot::TextItem:
+                packer_.text(Tag::TextItem, text);
+                return true;
+            case Slot::RealItem: {
+                double real;
+                if (text == "inf")
+                    real = std::numeric_limits<double>::infinity();
+                else if (text == "-inf")
+                    real = -std::numeric_limits<double>::infinity();
+                else if (text == "nan")
+                    real = std::numeric_limits<double>::quiet_NaN();
+                else
+                    return false;
+                packer_.number(Tag::RealItem, real);
+                return true;
+            }
+            case Slot::NodeItem:
+                packer_.text(Tag::NodeText, text);
+                ++pathLength_;
+                return true;
+            case Slot::NodeName:
+                packer_.text(Tag::NodeName, text);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    bool start_object(std::size_t) {
+        switch (slot()) {
+            case Slot::Root:
+                return push(Frame::Top);
+            case Slot::ComponentItem:
+                out_.components.push_back({std::string(), out_.packed.size(), 0});
+                keys_.clear();
+                return push(Frame::Component);
+            case Slot::FeatureItem:
+                packer_.tag(Tag::FeatureBegin);
+                return push(Frame::Feature);
+            case Slot::AttributeItem:
+                packer_.tag(Tag::AttributeBegin);
+                return push(Frame::Attribute);
+            case Slot::ValueItem:
+                packer_.tag(Tag::ValueBegin);
+                valueKind_ = -1;
+                hasCount_ = false;
+                return push(Frame::Value);
+            case Slot::NodeItem:
+                packer_.tag(Tag::NodeBegin);
+                ++pathLength_;
+                return push(Frame::Node);
+            default:
+                return false;
+        }
+    }
+
+    bool key(Text& name) {
+        Level& level = levels_.back();
+        ObjectFields const& fields = fieldsOf(level.frame);
+        int index = name == "comment" ? 0 : -1;
+        for (int i = 0; index < 0 && i < fields.count; ++i)
+            if (name == fields.names[i])
+                index = i + 1;
+        // Unknown, or given twice: the checked read takes the last, or names the fault.
+        if (index < 0 || (level.seen & (1u << index)))
+            return false;
+        level.seen |= 1u << index;
+        level.field = index == 0 ? Slot::Comment : fields.slots[index - 1];
+        return true;
+    }
+
+    bool end_object() {
+        Level const level = levels_.back();
+        unsigned const required = fieldsOf(level.frame).required;
+        if ((level.seen & required) != required)
+            return false;
+        switch (level.frame) {
+            case Frame::Top:
+                std::sort(ids_.begin(), ids_.end());
+                if (std::adjacent_find(ids_.begin(), ids_.end()) != ids_.end())
+                    return false;
+                out_.packed.shrink_to_fit();
+                complete_ = true;
+                break;
+            case Frame::Component:
+                out_.components.back().end = out_.packed.size();
+                std::sort(keys_.begin(), keys_.end());
+                if (std::adjacent_find(keys_.begin(), keys_.end()) != keys_.end())
+                    return false;
+                break;
+            case Frame::Feature:
+                packer_.tag(Tag::FeatureEnd);
+                ids_.push_back(featureId_);
+                break;
+            case Frame::Value:
+                if (valueKind_ < 0 || (valueKind_ == qrxsg::kTextValue && hasCount_))
+                    return false;
+                packer_.tag(Tag::ValueEnd);
+                break;
+            default:
+                break;
+        }
+        levels_.pop_back();
+        return true;
+    }
+
+    bool start_array(std::size_t) {
+        switch (slot()) {
+            case Slot::ComponentList:
+                return push(Frame::Components);
+            case Slot::FeatureList:
+                return push(Frame::Features);
+            case Slot::AttributeList:
+                packer_.tag(Tag::Attributes);
+                return push(Frame::Attributes);
+            case Slot::GroupList:
+                return push(Frame::Groups);
+            case Slot::GroupItem:
+                packer_.tag(Tag::Group);
+                return push(Frame::Attributes);
+            case Slot::ValueList:
+                return push(Frame::Values);
+            case Slot::TextList:
+                return startList(qrxsg::kTextListValue, Tag::Texts, Frame::Texts);
+            case Slot::IntegerList:
+                return startList(qrxsg::kIntListValue, Tag::Integers, Frame::Integers);
+            case Slot::RealList:
+                return startList(qrxsg::kRealListValue, Tag::Reals, Frame::Reals);
+            case Slot::PathList:
+                return push(Frame::Paths);
+            case Slot::PathItem:
+                packer_.tag(Tag::PathBegin);
+                pathLength_ = 0;
+                return push(Frame::Path);
+            case Slot::RelatedIdList:
+                return push(Frame::RelatedIds);
+            default:
+                return false;
+        }
+    }
+
+    bool end_array() {
+        if (levels_.back().frame == Frame::Path && pathLength_ == 0)
+            return false;
+        levels_.pop_back();
+        return true;
+    }
+
+  private:
+    struct Level {
+        Frame frame;
+        Slot field = Slot::None;  // in an object: the field whose value comes
+        unsigned seen = 0;        // in an object: the fields given
+    };
+
+    Slot slot() const {
+        if (levels_.empty())
+            return complete_ ? Slot::None : Slot::Root;
+        Level const& level = levels_.back();
+        switch (level.frame) {
+            case Frame::Components:
+                return Slot::ComponentItem;
+            case Frame::Features:
+                return Slot::FeatureItem;
+            case Frame::Attributes:
+                return Slot::AttributeItem;
+            case Frame::Groups:
+                return Slot::GroupItem;
+            case Frame::Values:
+                return Slot::ValueItem;
+            case Frame::Texts:
+                return Slot::TextItem;
+            case Frame::Integers:
+                return Slot::IntegerItem;
+            case Frame::Reals:
+                return Slot::RealItem;
+            case Frame::Paths:
+                return Slot::PathItem;
+            case Frame::Path:
+                return Slot::NodeItem;
+            case Frame::RelatedIds:
+                return Slot::RelatedIdItem;
+            default:
+                return level.field;
+        }
+    }
+
+    bool push(Frame frame) {
+        levels_.push_back({frame});
+        return true;
+    }
+
+    bool startList(int kind, Tag tag, Frame frame) {
+        if (valueKind_ >= 0)
+            return false;
+        valueKind_ = kind;
+        packer_.tag(tag);
+        return push(frame);
+    }
+
+    // An integer: `fits` tells whether it is a 32-bit one, `exact` then.
+    bool integer(double real, bool fits, int exact) {
+        Slot const s = slot();
+        if (s == Slot::RealItem) {
+            packer_.number(Tag::RealItem, real);
+            return true;
+        }
+        if (!fits)
+            return false;
+        switch (s) {
+            case Slot::Format:
+                out_.format = exact;
+                return true;
+            case Slot::InfoCode:
+                out_.infoCode = exact;
+                return true;
+            case Slot::Id:
+                featureId_ = exact;
+                packer_.number(Tag::Id, exact);
+                return true;
+            case Slot::Kind:
+                packer_.number(Tag::Kind, exact);
+                return true;
+            case Slot::InstanceCount:
+                packer_.number(Tag::InstanceCount, exact);
+                return true;
+            case Slot::RelatedIdItem:
+                packer_.number(Tag::RelatedId, exact);
+                return true;
+            case Slot::ValueCount:
+                hasCount_ = true;
+                packer_.number(Tag::ValueCount, exact);
+                return true;
+            case Slot::IntegerItem:
+                packer_.number(Tag::IntegerItem, exact);
+                return true;
+            case Slot::NodeType:
+                packer_.number(Tag::NodeType, exact);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    StoredDescription& out_;
+    Packer packer_;
+    std::vector<Level> levels_;
+    bool complete_ = false;
+    int valueKind_ = -1;
+    bool hasCount_ = false;
+    size_t pathLength_ = 0;
+    int featureId_ = 0;
+    std::vector<Text> keys_;  // of the component's features
+    std::vector<int> ids_;    // of the model's features
+};
+// Reads only as far as the top-level "format", which it keeps; gives up at anything else that
+// decides the answer (not an object, a format that is no 32-bit integer, a fault of the JSON).
+class FormatReader {
+  public:
+    bool found() const { return found_; }
+    int format() const { return format_; }
+
+    bool null() { return value(); }
+    bool boolean(bool) { return value(); }
+    bool number_integer(json::number_integer_t v) {
+        return fitsInt(v) ? take(static_cast<int>(v)) : value();
+    }
+    bool number_unsigned(json::number_unsigned_t v) {
+        return v <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max())
+                   ? take(static_cast<int>(v))
+                   : value();
+    }
+    bool number_float(json::number_float_t, Text const&) { return value(); }
+    bool string(Text&) { return value(); }
+    bool binary(json::binary_t&) { return value(); }
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return open() && depth_ > 1; }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Text& name) {
+        atFormat_ = depth_ == 1 && name == "format";
+        return true;
+    }
+    bool parse_error(std::size_t, std::string const&, json::exception const&) { return false; }
+
+  private:
+    // A value other than the format's integer: the format's only when it is the format.
+    bool value() { return depth_ > 1 || !atFormat_; }
+    bool take(int format) {
+        if (depth_ > 1 || !atFormat_)
+            return true;
+        format_ = format;
+        found_ = true;
+        return false;  // the rest is not read
+    }
+    bool open() {
+        if (depth_ == 1 && atFormat_)
+            return false;
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool atFormat_ = false;
+    bool found_ = false;
+    int format_ = 0;
+};
+
+// A model file read in blocks, as the bytes of an input iterator for the parser.
+class FileBytes {
+  public:
+    explicit FileBytes(std::FILE* file) : file_(file) {}
+
+    class iterator {
+      public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        explicit iterator(FileBytes* bytes) : bytes_(bytes) {}
+        // Every iterator stands at the reading position; the end is where the file ends.
+        bool operator!=(iterator const&) const { return !bytes_->atEnd(); }
+        bool operator==(iterator const& other) const { return !(*this != other); }
+        char const& operator*() const { return bytes_->block_[bytes_->at_]; }
+        iterator& operator++() {
+            ++bytes_->at_;
+            return *this;
+        }
+
+      private:
+        FileBytes* bytes_;
+    };
+
+    iterator begin() { return iterator(this); }
+    iterator end() { return iterator(this); }
+    bool failed() const { return failed_; }
+
+  private:
+    bool atEnd() {
+        if (at_ < size_)
+            return false;
+        if (done_)
+            return true;
+        size_ = std::fread(block_.data(), 1, block_.size(), file_);
+        at_ = 0;
+        if (size_ == 0) {
+            done_ = true;
+            failed_ = std::ferror(file_) != 0;
+        }
+        return size_ == 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> block_ = std::vector<char>(1 << 18);
+    size_t size_ = 0;
+    size_t at_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+};
+
+// The model file open for reading; DescriptionError kMissing when it cannot be.
+struct ModelFile {
+    explicit ModelFile(std::string const& narrow) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(narrow, error))
+            file = std::fopen(narrow.c_str(), "rb");
+        if (!file)
+            throw DescriptionError(DescriptionError::kMissing,
+                                   narrow + ": the model file cannot be opened");
+    }
+    ~ModelFile() { std::fclose(file); }
+    ModelFile(ModelFile const&) = delete;
+    ModelFile& operator=(ModelFile const&) = delete;
+
+    std::FILE* file = nullptr;
+};
+
+[[noreturn]] void unreadable(std::string const& narrow) {
+    throw DescriptionError(DescriptionError::kMissing, narrow + ": the model file cannot be read");
+}
+
 std::string readFile(std::wstring const& path) {
     std::string narrow = toUtf8(path);
     std::error_code error;
@@ -325,14 +1154,13 @@ std::string readFile(std::wstring const& path) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())
-        throw DescriptionError(DescriptionError::kMissing,
-                               narrow + ": the model file cannot be read");
+        unreadable(narrow);
     return text.str();
 }
 
-}  // namespace
-
-int readDescriptionFormat(std::wstring const& path) {
+// The format as the checked read of the whole file finds it, for its message when the
+// header read gave up.
+int checkedFormat(std::wstring const& path) {
     Reader reader(toUtf8(path));
     json root = reader.parse(readFile(path));
     Place top("");
@@ -341,11 +1169,89 @@ int readDescriptionFormat(std::wstring const& path) {
     return reader.integer(*reader.find(root, top, "format", true), top.field("format"));
 }
 
+}  // namespace
+
+int readDescriptionFormat(std::wstring const& path) {
+    std::string const narrow = toUtf8(path);
+    FormatReader reader;
+    bool failed;
+    {
+        ModelFile file(narrow);
+        FileBytes bytes(file.file);
+        json::sax_parse(bytes.begin(), bytes.end(), &reader);
+        failed = bytes.failed();
+    }
+    if (reader.found())
+        return reader.format();
+    if (failed)
+        unreadable(narrow);
+    return checkedFormat(path);
+}
+
+StoredDescription readStoredDescription(std::wstring const& path) {
+    std::string const narrow = toUtf8(path);
+    StoredDescription stored;
+    bool taken;
+    bool failed;
+    {
+        ModelFile file(narrow);
+        FileBytes bytes(file.file);
+        StreamReader reader(stored);
+        taken = json::sax_parse(bytes.begin(), bytes.end(), &reader) && reader.complete();
+        failed = bytes.failed();
+    }
+    if (failed)
+        unreadable(narrow);
+    if (taken)
+        return stored;
+    return pack(checkModelDescription(readFile(path), narrow));
+}
+
+std::wstring unpackFeatures(StoredDescription const& stored, size_t component,
+                            std::function<void(DescribedFeature&)> const& take) {
+    StoredDescription::Component const& c = stored.components.at(component);
+    std::wstring name = wide(c.name.data(), c.name.size());
+    Unpacker unpacker(stored.packed, c.begin, c.end);
+    DescribedFeature feature;
+    while (unpacker.feature(feature, name))
+        take(feature);
+    return name;
+}
+
+ModelDescription unpackDescription(StoredDescription const& stored) {
+    ModelDescription description;
+    description.format = stored.format;
+    description.infoCode = stored.infoCode;
+    for (size_t c = 0; c < stored.components.size(); ++c) {
+        DescribedComponent& component = description.components.emplace_back();
+        component.name = unpackFeatures(stored, c, [&component](DescribedFeature& f) {
+            component.features.push_back(std::move(f));
+        });
+    }
+    return description;
+}
+
 ModelDescription readModelDescription(std::wstring const& path) {
-    return parseModelDescription(readFile(path), toUtf8(path));
+    return unpackDescription(readStoredDescription(path));
 }
 
 ModelDescription parseModelDescription(std::string const& text, std::string const& source) {
+    ModelDescription description;
+    if (streamModelDescription(text, description))
+        return description;
+    return checkModelDescription(text, source);
+}
+
+bool streamModelDescription(std::string const& text, ModelDescription& out) {
+    StoredDescription stored;
+    StreamReader reader(stored);
+    if (!json::sax_parse(text.data(), text.data() + text.size(), &reader) || !reader.complete())
+        return false;
+    out = unpackDescription(stored);
+    return true;
+}
+
+ModelDescription checkModelDescription(std::string const& text, std::string const& source) {
     Reader reader(source);
     return reader.model(reader.parse(text));
 }

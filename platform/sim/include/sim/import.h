@@ -10,10 +10,10 @@
 
 namespace sim {
 
-// A document of the model described at `path`, as the host makes one when it opens a file: its
-// CAD model reads the description, and its file-information schema (8) holds the path and the
-// description's "infoCode" (0 when the description cannot be read; the kit reports that
-// when it is asked about the model).
+// A document of the model described at `path`, as the host makes one when it opens a file: the
+// description is read once, and its CAD model holds it for every later import; its
+// file-information schema (8) holds the path and the description's "infoCode" (0 when the
+// description cannot be read; the kit reports that when it is asked about the model).
 SIM_API std::shared_ptr<Document> loadDocument(std::string const& path);
 // The same when the description is readable; otherwise no document, and `error` holds the
 // reader's message (the file missing, not a file, or not a readable description).
