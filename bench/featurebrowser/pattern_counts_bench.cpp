@@ -6,6 +6,10 @@
 // D = 10,000; --depth=D), against one of D/2, with and without "CURRENT_BODY"; and a lattice of
 // L layers of two patterns under "CURRENT_BODY" (by default L = 30; --lattice=L), whose
 // 2^L roads take the bounded rule. Each should take well under a second.
+// Last, a chain of C patterns (by default C = 20,000; --chain=C), each naming the hole and the
+// pattern before it, against one of 2C, with and without "CURRENT_BODY": linear in time, and
+// under "CURRENT_BODY", where the hole would receive C^2/2 paths, the paths kept stay within
+// the step's budget. Counters: the paths the step added and their estimated size in MB.
 
 #include <memory>
 #include <string>
@@ -117,15 +121,26 @@ PatternModel makeModel(std::vector<Feature> const& component) {
 }
 
 void runStep(benchmark::State& state, PatternModel& m) {
+    size_t added = 0;
+    double bytes = 0;
     for (auto _ : state) {
         applyPatternCounts(0, m.features);
         state.PauseTiming();
+        added = 0;
+        bytes = 0;
+        for (Saved const& s : m.saved) {
+            for (size_t i = s.paths; i < s.record->paths.size(); ++i)
+                bytes += static_cast<double>(patternPathBytes(s.record->paths[i]));
+            added += s.record->paths.size() - s.paths;
+        }
         restore(m);
         state.ResumeTiming();
     }
     state.counters["per_pattern"] = benchmark::Counter(
         static_cast<double>(m.patterns),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["paths_added"] = static_cast<double>(added);
+    state.counters["path_MB"] = bytes / (1024.0 * 1024.0);
 }
 
 }  // namespace
@@ -134,6 +149,7 @@ int main(int argc, char** argv) {
     long const n = takeSizeArgument(argc, argv, "patterns", 20000);
     long const depth = takeSizeArgument(argc, argv, "depth", 10000);
     long const layers = takeSizeArgument(argc, argv, "lattice", 30);
+    long const chainLength = takeSizeArgument(argc, argv, "chain", 20000);
     for (bool spread : {true, false}) {
         std::string const shape = spread ? "spread" : "one_component";
         for (long size : {n, 2 * n})
@@ -159,10 +175,24 @@ int main(int argc, char** argv) {
         PatternModel m = makeModel(patternLattice(static_cast<int>(layers), true));
         runStep(state, m);
     })->Unit(benchmark::kMillisecond);
+    for (bool currentBody : {false, true}) {
+        std::string const shape = currentBody ? "hole_chain_current_body" : "hole_chain";
+        for (long size : {chainLength, 2 * chainLength})
+            benchmark::RegisterBenchmark(
+                (shape + (size == chainLength ? "_C" : "_2C")).c_str(),
+                [currentBody, size](benchmark::State& state) {
+                    PatternModel m = makeModel(holeChain(static_cast<int>(size), currentBody));
+                    runStep(state, m);
+                })
+                ->Unit(benchmark::kMillisecond);
+    }
     return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
         reporter.printRatio("spread_2N", "spread_N", "linear: 2");
         reporter.printRatio("one_component_2N", "one_component_N", "linear: 2");
         reporter.printRatio("chain_D", "chain_D/2", "linear: 2");
         reporter.printRatio("chain_current_body_D", "chain_current_body_D/2", "linear: 2");
+        reporter.printRatio("hole_chain_2C", "hole_chain_C", "linear: 2, at most 2.2");
+        reporter.printRatio("hole_chain_current_body_2C", "hole_chain_current_body_C",
+                            "linear: 2, at most 2.2");
     });
 }

@@ -44,3 +44,21 @@ inline std::vector<sim::Feature> patternLattice(int depth, bool currentBody) {
     }
     return features;
 }
+
+// H1, P0 naming H1, and P1 ... each naming H1 and the pattern before it; each pattern has a
+// count of 2 and a path of its own. Under "CURRENT_BODY" (on P0) pattern k evaluates the k
+// patterns below it, so H1 receives k(k+1)/2 paths.
+inline std::vector<sim::Feature> holeChain(int length, bool currentBody) {
+    std::vector<sim::Feature> features{sim::hole(L"H1").path(L"h")};
+    sim::Feature first = sim::pattern(L"P0");
+    if (currentBody)
+        first.currentBody();
+    features.push_back(first.master(L"H1").instances({2}).path(L"p0"));
+    for (int i = 1; i < length; ++i)
+        features.push_back(sim::pattern(L"P" + std::to_wstring(i))
+                               .master(L"H1")
+                               .master(L"P" + std::to_wstring(i - 1))
+                               .instances({2})
+                               .path(L"p" + std::to_wstring(i)));
+    return features;
+}
