@@ -272,8 +272,9 @@ class PatternGraph {
         }
         if (kept) {
             Part const& p = parts_[part];
+            // Whether it reaches keys that no record holds does not matter: with no master
+            // held, no record changes whatever the total.
             ranks_.assign(memo_.begin() + p.memoBegin, memo_.begin() + p.memoEnd);
-            absent = absent || p.absent;
         } else {
             sortUnique(ranks_);
         }
@@ -362,7 +363,8 @@ class PatternGraph {
             uint32_t const index = nodes_[*top].via;
             if (index == kNone)
                 continue;
-            for (uint32_t i = before[begin[index]]; i < before[at[index] + 1] && !paths_.full(); ++i) {
+            for (uint32_t i = before[begin[index]]; i < before[at[index] + 1] && !paths_.full();
+                 ++i) {
                 FeatureRecord const& pattern = *nodes_[appending[i]].record;
                 for (uint32_t rank : directRanksOf(appending[i]))
                     paths_.append(masterAt(rank), pattern);
@@ -422,7 +424,6 @@ class PatternGraph {
         uint32_t nodeEnd = 0;
         uint32_t memoBegin = 0;
         uint32_t memoEnd = 0;
-        bool absent = false;  // it reaches a key that no record holds
     };
     static constexpr uint32_t kNone = UINT32_MAX;
     struct PlainMaster {
@@ -623,13 +624,10 @@ class PatternGraph {
             uint32_t const id = gathered_++;
             Part& p = parts_[id];
             ranks.clear();
-            bool absent = false;
             for (uint32_t i = p.nodeBegin; i < p.nodeEnd; ++i) {
                 for (Op const& op : opsOf(partNodes_[i])) {
                     if (op.kind == OpKind::Plain) {
                         ranks.push_back(rankOf_[op.index]);
-                    } else if (op.kind == OpKind::Absent) {
-                        absent = true;
                     } else if (op.kind == OpKind::Pattern && nodes_[op.index].via != kNone) {
                         uint32_t const below = nodes_[nodes_[op.index].via].part;
                         if (below == id || partMark_[below] == id)
@@ -638,7 +636,6 @@ class PatternGraph {
                         Part const& b = parts_[below];
                         ranks.insert(ranks.end(), memo_.begin() + b.memoBegin,
                                      memo_.begin() + b.memoEnd);
-                        absent = absent || b.absent;
                     }
                 }
             }
@@ -651,7 +648,6 @@ class PatternGraph {
             p.memoBegin = static_cast<uint32_t>(memo_.size());
             memo_.insert(memo_.end(), ranks.begin(), ranks.end());
             p.memoEnd = static_cast<uint32_t>(memo_.size());
-            p.absent = absent;
         }
         return !memoOff_;
     }
