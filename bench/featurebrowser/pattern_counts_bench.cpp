@@ -160,32 +160,28 @@ int main(int argc, char** argv) {
                                          })
                 ->Unit(benchmark::kMillisecond);
     }
-    for (bool currentBody : {false, true}) {
-        std::string const shape = currentBody ? "chain_current_body" : "chain";
-        for (long size : {depth / 2, depth})
-            benchmark::RegisterBenchmark(
-                (shape + (size == depth ? "_D" : "_D/2")).c_str(),
-                [currentBody, size](benchmark::State& state) {
-                    PatternModel m = makeModel(patternChain(static_cast<int>(size), currentBody));
-                    runStep(state, m);
-                })
-                ->Unit(benchmark::kMillisecond);
-    }
+    // Chains with and without "CURRENT_BODY", of two lengths.
+    auto chains = [](const char* name, bool namingTheHole, long shorter, long longer,
+                     const char* shortName, const char* longName) {
+        for (bool currentBody : {false, true}) {
+            std::string const shape = std::string(name) + (currentBody ? "_current_body" : "");
+            for (long size : {shorter, longer})
+                benchmark::RegisterBenchmark(
+                    (shape + (size == shorter ? shortName : longName)).c_str(),
+                    [currentBody, size, namingTheHole](benchmark::State& state) {
+                        PatternModel m = makeModel(
+                            patternChain(static_cast<int>(size), currentBody, namingTheHole));
+                        runStep(state, m);
+                    })
+                    ->Unit(benchmark::kMillisecond);
+        }
+    };
+    chains("chain", false, depth / 2, depth, "_D/2", "_D");
     benchmark::RegisterBenchmark("lattice_current_body_L", [layers](benchmark::State& state) {
         PatternModel m = makeModel(patternLattice(static_cast<int>(layers), true));
         runStep(state, m);
     })->Unit(benchmark::kMillisecond);
-    for (bool currentBody : {false, true}) {
-        std::string const shape = currentBody ? "hole_chain_current_body" : "hole_chain";
-        for (long size : {chainLength, 2 * chainLength})
-            benchmark::RegisterBenchmark(
-                (shape + (size == chainLength ? "_C" : "_2C")).c_str(),
-                [currentBody, size](benchmark::State& state) {
-                    PatternModel m = makeModel(holeChain(static_cast<int>(size), currentBody));
-                    runStep(state, m);
-                })
-                ->Unit(benchmark::kMillisecond);
-    }
+    chains("hole_chain", true, chainLength, 2 * chainLength, "_C", "_2C");
     return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
         reporter.printRatio("spread_2N", "spread_N", "linear: 2");
         reporter.printRatio("one_component_2N", "one_component_N", "linear: 2");

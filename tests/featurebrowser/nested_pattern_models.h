@@ -8,16 +8,23 @@
 #include <sim/features.h>
 
 // H1, P0 naming H1 (count 3), and P1 ... each naming the pattern before it (count 1).
-inline std::vector<sim::Feature> patternChain(int depth, bool currentBody) {
+// `namingTheHole`: each pattern names H1 as well and has a count of 2 and a path of its own;
+// then under "CURRENT_BODY" (on P0) pattern k evaluates the k patterns below it, and H1
+// receives L(L + 1)/2 paths for a chain of L.
+inline std::vector<sim::Feature> patternChain(int depth, bool currentBody,
+                                              bool namingTheHole = false) {
+    int const count = namingTheHole ? 2 : 1;
     std::vector<sim::Feature> features{sim::hole(L"H1").path(L"h")};
     sim::Feature first = sim::pattern(L"P0");
     if (currentBody)
         first.currentBody();
-    features.push_back(first.master(L"H1").instances({3}).path(L"p0"));
-    for (int i = 1; i < depth; ++i)
-        features.push_back(sim::pattern(L"P" + std::to_wstring(i))
-                               .master(L"P" + std::to_wstring(i - 1))
-                               .instances({1}));
+    features.push_back(first.master(L"H1").instances({namingTheHole ? 2 : 3}).path(L"p0"));
+    for (int i = 1; i < depth; ++i) {
+        sim::Feature p = sim::pattern(L"P" + std::to_wstring(i));
+        if (namingTheHole)
+            p.master(L"H1").path(L"p" + std::to_wstring(i));
+        features.push_back(p.master(L"P" + std::to_wstring(i - 1)).instances({count}));
+    }
     return features;
 }
 
@@ -42,23 +49,5 @@ inline std::vector<sim::Feature> patternLattice(int depth, bool currentBody) {
         }
         below = here;
     }
-    return features;
-}
-
-// H1, P0 naming H1, and P1 ... each naming H1 and the pattern before it; each pattern has a
-// count of 2 and a path of its own. Under "CURRENT_BODY" (on P0) pattern k evaluates the k
-// patterns below it, so H1 receives k(k+1)/2 paths.
-inline std::vector<sim::Feature> holeChain(int length, bool currentBody) {
-    std::vector<sim::Feature> features{sim::hole(L"H1").path(L"h")};
-    sim::Feature first = sim::pattern(L"P0");
-    if (currentBody)
-        first.currentBody();
-    features.push_back(first.master(L"H1").instances({2}).path(L"p0"));
-    for (int i = 1; i < length; ++i)
-        features.push_back(sim::pattern(L"P" + std::to_wstring(i))
-                               .master(L"H1")
-                               .master(L"P" + std::to_wstring(i - 1))
-                               .instances({2})
-                               .path(L"p" + std::to_wstring(i)));
     return features;
 }

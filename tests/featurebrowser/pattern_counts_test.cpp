@@ -809,11 +809,11 @@ class PathBudget : public ::testing::TestWithParam<BudgetCase> {};
 TEST_P(PathBudget, CutsThePathsOfAComponentBeyondIt) {
     BudgetCase const& c = GetParam();
     int const length = longestChainWithin(kComponentPathBudget) + c.beyond;
-    std::vector<Feature> features = holeChain(length, true);
+    std::vector<Feature> features = patternChain(length, true, true);
     if (c.shared)
         features.push_back(sim::pattern(L"Z").master(L"P0").instances({2}).path(L"z"));
     BothRules both;
-    runBoth(both, {{L"Chain", features}, {L"Next", holeChain(300, true)}});
+    runBoth(both, {{L"Chain", features}, {L"Next", patternChain(300, true, true)}});
     size_t const path = patternPathBytes(both.step.record(L"Chain", L"P0")->paths.front());
     size_t const allowed = kComponentPathBudget / path;
     for (auto const& f : features) {
@@ -829,7 +829,7 @@ TEST_P(PathBudget, CutsThePathsOfAComponentBeyondIt) {
     if (c.beyond > 0)
         paths.resize(1 + allowed);
     EXPECT_EQ(pathNames(*both.step.record(L"Chain", L"H1")), paths);
-    for (auto const& f : holeChain(300, true)) {
+    for (auto const& f : patternChain(300, true, true)) {
         auto a = both.step.record(L"Next", f.key());
         auto b = both.plain.record(L"Next", f.key());
         ASSERT_EQ(a->instanceCount, b->instanceCount);
