@@ -798,7 +798,7 @@ int longestChainWithin(size_t bytes) {
 struct BudgetCase {
     const char* name;
     int beyond;   // patterns beyond the longest chain within the allowance
-    bool shared;  // a pattern that names P0 as well: no forest
+    bool shared;  // a pattern that names H1 and P0 as well: no forest
 };
 
 class PathBudget : public ::testing::TestWithParam<BudgetCase> {};
@@ -811,7 +811,8 @@ TEST_P(PathBudget, CutsThePathsOfAComponentBeyondIt) {
     int const length = longestChainWithin(kComponentPathBudget) + c.beyond;
     std::vector<Feature> features = patternChain(length, true, true);
     if (c.shared)
-        features.push_back(sim::pattern(L"Z").master(L"P0").instances({2}).path(L"z"));
+        features.push_back(
+            sim::pattern(L"Z").master(L"H1").master(L"P0").instances({3}).path(L"z"));
     BothRules both;
     runBoth(both, {{L"Chain", features}, {L"Next", patternChain(300, true, true)}});
     size_t const path = patternPathBytes(both.step.record(L"Chain", L"P0")->paths.front());
@@ -841,8 +842,22 @@ INSTANTIATE_TEST_SUITE_P(Chains, PathBudget,
                          ::testing::Values(BudgetCase{"ForestWithin", 0, false},
                                            BudgetCase{"ForestBeyond", 1, false},
                                            BudgetCase{"SharedWithin", 0, true},
-                                           BudgetCase{"SharedBeyond", 1, true}),
+                                           BudgetCase{"SharedBeyond", 1, true},
+                                           // Many evaluations after the allowance is spent.
+                                           BudgetCase{"SharedFarBeyond", 200, true}),
                          [](auto const& c) { return std::string(c.param.name); });
+
+// A pattern P naming holes H0 ... and giving each the paths.
+std::vector<Feature> wideComponent(size_t holes) {
+    std::vector<Feature> features;
+    Feature p = sim::pattern(L"P");
+    for (size_t h = 0; h < holes; ++h) {
+        features.push_back(sim::hole(L"H" + std::to_wstring(h)));
+        p.master(L"H" + std::to_wstring(h));
+    }
+    features.push_back(p.instances({2}));
+    return features;
+}
 
 // Over the whole schema the step appends no more than its own budget: the components that
 // come when it is spent keep their exact counts and get what is left. Each component has one
@@ -875,14 +890,7 @@ TEST(PathBudget, HoldsOverTheWholeSchema) {
     ASSERT_LT(last, fitting / 1000);
     sim::FeatureSchema model;
     for (size_t c = 0; c <= full; ++c) {
-        std::vector<Feature> features;
-        Feature p = sim::pattern(L"P");
-        for (size_t h = 0; h < holes; ++h) {
-            features.push_back(sim::hole(L"H" + std::to_wstring(h)));
-            p.master(L"H" + std::to_wstring(h));
-        }
-        features.push_back(p.instances({2}));
-        model.component(L"C" + std::to_wstring(c), features);
+        model.component(L"C" + std::to_wstring(c), wideComponent(holes));
         model.record(L"C" + std::to_wstring(c), L"P")->paths = paths;
     }
     applyPatternCounts(1, model.schema());
@@ -897,6 +905,38 @@ TEST(PathBudget, HoldsOverTheWholeSchema) {
         }
         EXPECT_EQ(kept, c < full ? fitting : last);
     }
+}
+
+// Once a component's allowance is spent, the rest of its evaluations count the patterns they
+// reach all at once; under the exact rule a pattern reached on two roads still counts twice.
+TEST(PathBudget, ASpentAllowanceLeavesEveryRoadCounted) {
+    size_t const path = patternPathBytes(HPS::ComponentPath({HPS::Component(L"p")}));
+    size_t const holes = kComponentPathBudget / path / 1024 + 1;
+    std::vector<Feature> features = wideComponent(holes);
+    features.back().currentBody();
+    // C reaches X; T reaches C through A and through B.
+    for (Feature f :
+         {sim::hole(L"X").path(L"x"), sim::pattern(L"C").master(L"X").instances({3}).path(L"c"),
+          sim::pattern(L"A").master(L"C").master(L"H0").instances({5}).path(L"a"),
+          sim::pattern(L"B").master(L"C").master(L"H1").instances({7}).path(L"b"),
+          sim::pattern(L"T").master(L"A").master(L"B").instances({11}).path(L"t")})
+        features.push_back(f);
+    BothRules both;
+    for (sim::FeatureSchema* model : {&both.step, &both.plain}) {
+        model->component(kBody, features);
+        model->record(kBody, L"P")->paths.assign(1024, HPS::ComponentPath({HPS::Component(L"p")}));
+    }
+    applyPatternCounts(1, both.step.schema());
+    bool currentBody = false;
+    bool nested = false;
+    PlainRecursion(1, both.plain.schema()->components.front().features).run(currentBody, nested);
+    EXPECT_EQ(both.step.record(kBody, L"H0")->paths.size(), 1024u);
+    EXPECT_EQ(both.step.record(kBody, L"X")->paths.size(), 1u);
+    // C 3, then x 3 on each road to C: A's, B's and T's two.
+    EXPECT_EQ(both.plain.record(kBody, L"X")->instanceCount, 3 * 3 * 3 * 3 * 3);
+    for (auto const& f : features)
+        ASSERT_EQ(both.step.record(kBody, f.key())->instanceCount,
+                  both.plain.record(kBody, f.key())->instanceCount);
 }
 
 }  // namespace

@@ -27,24 +27,28 @@
 // The recursion runs on explicit stacks, so that any depth of nesting fits.
 //
 // What the step costs whatever the model (budgets in PatternCounts.h):
-// - Memory: the structures below are linear in the component, the collected master sets that
-//   are kept for reuse hold at most kCollectedMemo ranks (16 MB), and the paths appended to
-//   masters are what may grow past the model. Each component's turn starts with an allowance
-//   of kComponentPathBudget, or what is left of kPatternPathBudget for the schema when that is
-//   less; the paths are appended in the rule's order until the next one would exceed the
-//   allowance, and from there on none of the component's are. Counts stay exact, and a
-//   highlight of a master shows the faces recorded up to that point. Within the allowance
-//   the paths are exactly those of the rule. The estimated bytes of 128 MB take at most about
-//   twice that in the heap, with the growth of the path vectors.
+// - Memory: the structures below are linear in the component; the collected master sets kept
+//   for reuse hold at most kCollectedMemo ranks (16 MB) and the bits that count evaluations
+//   at most kReachedWords (32 MB). What may grow past the model is the paths appended to
+//   masters. Each component's turn starts with an allowance of kComponentPathBudget, or what
+//   is left of kPatternPathBudget for the schema when that is less; the paths are appended in
+//   the rule's order until the next one would exceed the allowance, and from there on none of
+//   the component's are. Counts stay exact, and a highlight of a master shows the faces
+//   recorded up to that point. Within the allowance the paths are exactly those of the rule.
+//   The estimated 128 MB take at most about twice that in the heap, with the growth of the
+//   path vectors.
 // - Time: a master set of a pattern whose masters are all collected is the union of what
 //   its strongly connected part of the pattern graph names and of what the parts below name,
 //   gathered once per part and kept; so a top-level evaluation costs the set it writes, not
 //   the patterns below it. Under both flags every update multiplies, and the order of the
-//   factors does not matter; where no pattern is reached twice (the patterns form a forest),
-//   the remaining evaluations of the component are done at once: each pattern's masters are
-//   multiplied by its count raised to the number of evaluations that reach it, and the paths
-//   are appended in evaluation order, skipping the patterns that append none. Elsewhere the
-//   bounded rule costs what the patterns reached by each evaluation cost.
+//   factors does not matter: each pattern's masters are multiplied by its count raised to the
+//   number of evaluations that reach it. Where no pattern is reached twice (the patterns form
+//   a forest) the remaining evaluations of the component are done so at once, and the paths
+//   appended in evaluation order, skipping the patterns that append none. Under the bounded
+//   rule the same holds from the point where the allowance is spent; the evaluations that
+//   reach each part are counted as bits, in time of the parts and links times the
+//   evaluations / 64. Before that point the bounded rule costs what the patterns reached by
+//   each evaluation cost.
 
 namespace {
 
@@ -156,6 +160,16 @@ void updateMaster(FeatureRecord& master, FeatureRecord const& pattern, int total
 // The ranks that the collected master sets kept for reuse may hold together; past it the sets
 // are gathered anew for each evaluation.
 constexpr size_t kCollectedMemo = size_t(4) << 20;
+
+// The words of the bits that count the evaluations reaching each part (32 MB).
+constexpr size_t kReachedWords = size_t(4) << 20;
+
+unsigned bitCount(uint64_t bits) {
+    unsigned n = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++n;
+    return n;
+}
 
 // A component's patterns compiled once: what each "PatternMaster" and "PatternMasterType"
 // text resolves to in the table. The step changes only the counts and paths of records that
@@ -285,6 +299,58 @@ class PatternGraph {
         update(top, ranks_.data(), ranks_.data() + ranks_.size(), total, currentBody, nested);
     }
 
+    bool bounded() const { return bounded_; }
+
+    // The top-level evaluations from `first` on under the bounded rule, all made with both
+    // flags set and with no path left to append. Each evaluates every pattern that it reaches
+    // once, and so multiplies the masters of each by its count: so each pattern's masters are
+    // multiplied by its count raised to the number of evaluations that reach it. Those are
+    // counted as bits, some thousands of evaluations at a time, passed down the parts of the
+    // graph.
+    void countReached(uint32_t const* first, uint32_t const* last) {
+        prepare();
+        size_t const parts = parts_.size();
+        size_t const tops = static_cast<size_t>(last - first);
+        size_t const words = std::max<size_t>(
+            1, std::min((tops + 63) / 64, kReachedWords / std::max<size_t>(parts, 1)));
+        std::vector<uint64_t> reached(parts, 0);
+        std::vector<uint64_t> bits(parts * words);
+        for (size_t chunk = 0; chunk < tops; chunk += words * 64) {
+            std::fill(bits.begin(), bits.end(), 0);
+            for (size_t t = chunk; t < std::min(tops, chunk + words * 64); ++t) {
+                uint32_t const via = nodes_[first[t]].via;
+                if (via != kNone)
+                    bits[nodes_[via].part * words + (t - chunk) / 64] |= uint64_t(1)
+                                                                         << ((t - chunk) % 64);
+            }
+            // A part reaches only parts of lower numbers: from the highest down, each has its
+            // bits whole when its turn comes.
+            for (size_t id = parts; id-- > 0;) {
+                uint64_t const* from = &bits[id * words];
+                Part const& p = parts_[id];
+                for (uint32_t i = p.nodeBegin; i < p.nodeEnd; ++i) {
+                    for (Op const& op : opsOf(partNodes_[i])) {
+                        uint32_t const next =
+                            op.kind == OpKind::Pattern ? nodes_[op.index].via : kNone;
+                        if (next == kNone || nodes_[next].part == id)
+                            continue;
+                        uint64_t* to = &bits[nodes_[next].part * words];
+                        for (size_t w = 0; w < words; ++w)
+                            to[w] |= from[w];
+                    }
+                }
+                for (size_t w = 0; w < words; ++w)
+                    reached[id] += bitCount(from[w]);
+            }
+        }
+        for (size_t id = 0; id < parts; ++id) {
+            if (reached[id] == 0)
+                continue;
+            for (uint32_t i = parts_[id].nodeBegin; i < parts_[id].nodeEnd; ++i)
+                multiplyMasters(partNodes_[i], reached[id]);
+        }
+    }
+
     // Whether the patterns form a forest: none is named as a master more than once, and none
     // leads back to itself.
     bool forest() {
@@ -340,15 +406,9 @@ class PatternGraph {
             if (parent[index] != kNone)
                 reached[index] += reached[parent[index]];
         }
-        for (uint32_t index : order) {
-            if (reached[index] == 0)
-                continue;
-            int const factor = wrappingPower(instances(index), reached[index]);
-            for (uint32_t rank : directRanksOf(index)) {
-                FeatureRecord& master = masterAt(rank);
-                master.instanceCount = wrappingMultiply(master.instanceCount, factor);
-            }
-        }
+        for (uint32_t index : order)
+            if (reached[index] > 0)
+                multiplyMasters(index, reached[index]);
         // The paths, in the order of the evaluations, from the patterns that append any.
         std::vector<uint32_t> appending;
         std::vector<uint32_t> before(order.size() + 1, 0);
@@ -699,6 +759,15 @@ class PatternGraph {
 
     FeatureRecord& masterAt(uint32_t rank) const { return *plain_[byRank_[rank]].record; }
 
+    // The masters of a pattern multiplied by its count, once for each of `times` updates.
+    void multiplyMasters(uint32_t index, uint64_t times) {
+        int const factor = wrappingPower(instances(index), times);
+        for (uint32_t rank : directRanksOf(index)) {
+            FeatureRecord& master = masterAt(rank);
+            master.instanceCount = wrappingMultiply(master.instanceCount, factor);
+        }
+    }
+
     static void sortUnique(std::vector<uint32_t>& ranks) {
         std::sort(ranks.begin(), ranks.end());
         ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
@@ -869,12 +938,16 @@ void applyPatternCounts(int infoCode, std::shared_ptr<qrxsg::SCFeatures> const& 
         graph.chooseRule(tops, currentBody);
         size_t next = 0;
         for (; next < tops.size(); ++next) {
-            if (currentBody && nested && graph.forest())
+            // Under both flags every update multiplies. On a forest, or under the bounded rule
+            // once no path is appended any more, the rest is done at once.
+            if (currentBody && nested && (graph.forest() || (graph.bounded() && paths.full())))
                 break;
             graph.evaluate(tops[next], currentBody, nested);
         }
-        if (next < tops.size())
+        if (next < tops.size() && graph.forest())
             graph.evaluateForest(tops.data() + next, tops.data() + tops.size());
+        else if (next < tops.size())
+            graph.countReached(tops.data() + next, tops.data() + tops.size());
         pathsLeft -= paths.used();
     }
 }
