@@ -9,7 +9,8 @@
 // Last, a chain of C patterns (by default C = 20,000; --chain=C), each naming the hole and the
 // pattern before it, against one of 2C, with and without "CURRENT_BODY": linear in time, and
 // under "CURRENT_BODY", where the hole would receive C^2/2 paths, the paths kept stay within
-// the step's budget. Counters: the paths the step added and their estimated size in MB.
+// the step's budget; and the same chains with one pattern more that names H1 and P0, so that
+// no forest is left. Counters: the paths the step added and their estimated size in MB.
 
 #include <memory>
 #include <string>
@@ -161,27 +162,33 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
     }
     // Chains with and without "CURRENT_BODY", of two lengths.
-    auto chains = [](const char* name, bool namingTheHole, long shorter, long longer,
+    // `shared`: a last pattern names H1 and P0 as well, so that the patterns form no forest.
+    auto chains = [](const char* name, bool namingTheHole, bool shared, long shorter, long longer,
                      const char* shortName, const char* longName) {
         for (bool currentBody : {false, true}) {
             std::string const shape = std::string(name) + (currentBody ? "_current_body" : "");
             for (long size : {shorter, longer})
                 benchmark::RegisterBenchmark(
                     (shape + (size == shorter ? shortName : longName)).c_str(),
-                    [currentBody, size, namingTheHole](benchmark::State& state) {
-                        PatternModel m = makeModel(
-                            patternChain(static_cast<int>(size), currentBody, namingTheHole));
+                    [currentBody, size, namingTheHole, shared](benchmark::State& state) {
+                        std::vector<Feature> features =
+                            patternChain(static_cast<int>(size), currentBody, namingTheHole);
+                        if (shared)
+                            features.push_back(
+                                sim::pattern(L"Z").master(L"H1").master(L"P0").instances({3}));
+                        PatternModel m = makeModel(features);
                         runStep(state, m);
                     })
                     ->Unit(benchmark::kMillisecond);
         }
     };
-    chains("chain", false, depth / 2, depth, "_D/2", "_D");
+    chains("chain", false, false, depth / 2, depth, "_D/2", "_D");
     benchmark::RegisterBenchmark("lattice_current_body_L", [layers](benchmark::State& state) {
         PatternModel m = makeModel(patternLattice(static_cast<int>(layers), true));
         runStep(state, m);
     })->Unit(benchmark::kMillisecond);
-    chains("hole_chain", true, chainLength, 2 * chainLength, "_C", "_2C");
+    chains("hole_chain", true, false, chainLength, 2 * chainLength, "_C", "_2C");
+    chains("shared_hole_chain", true, true, chainLength, 2 * chainLength, "_C", "_2C");
     return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
         reporter.printRatio("spread_2N", "spread_N", "linear: 2");
         reporter.printRatio("one_component_2N", "one_component_N", "linear: 2");
@@ -190,5 +197,8 @@ int main(int argc, char** argv) {
         reporter.printRatio("hole_chain_2C", "hole_chain_C", "linear: 2, at most 2.2");
         reporter.printRatio("hole_chain_current_body_2C", "hole_chain_current_body_C",
                             "linear: 2, at most 2.2");
+        reporter.printRatio("shared_hole_chain_2C", "shared_hole_chain_C", "linear: 2");
+        reporter.printRatio("shared_hole_chain_current_body_2C", "shared_hole_chain_current_body_C",
+                            "linear: 2");
     });
 }
