@@ -197,6 +197,15 @@ class PatternGraph {
             compile(index);
     }
 
+    // The nodes of the table's pattern entries, in table order.
+    std::vector<uint32_t> patternEntries() const {
+        std::vector<uint32_t> nodes;
+        for (auto it = table_.begin(); it != table_.end(); ++it)
+            if (it->second && it->second->kind == qrxsg::kPattern)
+                nodes.push_back(nodeOfEntry_[static_cast<size_t>(it - table_.begin())]);
+        return nodes;
+    }
+
     // The node of a pattern record; a record outside the table gets one of its own.
     uint32_t node(FeatureRecord* pattern) {
         auto found = std::lower_bound(patterns_.begin(), patterns_.end(), pattern,
@@ -931,10 +940,7 @@ void applyPatternCounts(int infoCode, std::shared_ptr<qrxsg::SCFeatures> const& 
         // The component's allowance for paths is fixed as its turn begins.
         PathAllowance paths(std::min(kComponentPathBudget, pathsLeft));
         PatternGraph graph(infoCode, table, paths);
-        std::vector<uint32_t> tops;
-        for (auto const& entry : table)
-            if (entry.second && entry.second->kind == qrxsg::kPattern)
-                tops.push_back(graph.node(entry.second.get()));
+        std::vector<uint32_t> tops = graph.patternEntries();
         graph.chooseRule(tops, currentBody);
         size_t next = 0;
         for (; next < tops.size(); ++next) {
