@@ -6,6 +6,11 @@
 // D = 10,000; --depth=D), against one of D/2, with and without "CURRENT_BODY"; and a lattice of
 // L layers of two patterns under "CURRENT_BODY" (by default L = 30; --lattice=L), whose
 // 2^L roads take the bounded rule. Each should take well under a second.
+// Last, a chain of C patterns (by default C = 20,000; --chain=C), each naming the hole and the
+// pattern before it, against one of 2C, with and without "CURRENT_BODY": linear in time, and
+// under "CURRENT_BODY", where the hole would receive C^2/2 paths, the paths kept stay within
+// the step's budget; and the same chains with one pattern more that names H1 and P0, so that
+// no forest is left. Counters: the paths the step added and their estimated size in MB.
 
 #include <memory>
 #include <string>
@@ -117,15 +122,26 @@ PatternModel makeModel(std::vector<Feature> const& component) {
 }
 
 void runStep(benchmark::State& state, PatternModel& m) {
+    size_t added = 0;
+    double bytes = 0;
     for (auto _ : state) {
         applyPatternCounts(0, m.features);
         state.PauseTiming();
+        added = 0;
+        bytes = 0;
+        for (Saved const& s : m.saved) {
+            for (size_t i = s.paths; i < s.record->paths.size(); ++i)
+                bytes += static_cast<double>(patternPathBytes(s.record->paths[i]));
+            added += s.record->paths.size() - s.paths;
+        }
         restore(m);
         state.ResumeTiming();
     }
     state.counters["per_pattern"] = benchmark::Counter(
         static_cast<double>(m.patterns),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["paths_added"] = static_cast<double>(added);
+    state.counters["path_MB"] = bytes / (1024.0 * 1024.0);
 }
 
 }  // namespace
@@ -134,6 +150,7 @@ int main(int argc, char** argv) {
     long const n = takeSizeArgument(argc, argv, "patterns", 20000);
     long const depth = takeSizeArgument(argc, argv, "depth", 10000);
     long const layers = takeSizeArgument(argc, argv, "lattice", 30);
+    long const chainLength = takeSizeArgument(argc, argv, "chain", 20000);
     for (bool spread : {true, false}) {
         std::string const shape = spread ? "spread" : "one_component";
         for (long size : {n, 2 * n})
@@ -144,25 +161,44 @@ int main(int argc, char** argv) {
                                          })
                 ->Unit(benchmark::kMillisecond);
     }
-    for (bool currentBody : {false, true}) {
-        std::string const shape = currentBody ? "chain_current_body" : "chain";
-        for (long size : {depth / 2, depth})
-            benchmark::RegisterBenchmark(
-                (shape + (size == depth ? "_D" : "_D/2")).c_str(),
-                [currentBody, size](benchmark::State& state) {
-                    PatternModel m = makeModel(patternChain(static_cast<int>(size), currentBody));
-                    runStep(state, m);
-                })
-                ->Unit(benchmark::kMillisecond);
-    }
+    // Chains with and without "CURRENT_BODY", of two lengths.
+    // `shared`: a last pattern names H1 and P0 as well, so that the patterns form no forest.
+    auto chains = [](const char* name, bool namingTheHole, bool shared, long shorter, long longer,
+                     const char* shortName, const char* longName) {
+        for (bool currentBody : {false, true}) {
+            std::string const shape = std::string(name) + (currentBody ? "_current_body" : "");
+            for (long size : {shorter, longer})
+                benchmark::RegisterBenchmark(
+                    (shape + (size == shorter ? shortName : longName)).c_str(),
+                    [currentBody, size, namingTheHole, shared](benchmark::State& state) {
+                        std::vector<Feature> features =
+                            patternChain(static_cast<int>(size), currentBody, namingTheHole);
+                        if (shared)
+                            features.push_back(
+                                sim::pattern(L"Z").master(L"H1").master(L"P0").instances({3}));
+                        PatternModel m = makeModel(features);
+                        runStep(state, m);
+                    })
+                    ->Unit(benchmark::kMillisecond);
+        }
+    };
+    chains("chain", false, false, depth / 2, depth, "_D/2", "_D");
     benchmark::RegisterBenchmark("lattice_current_body_L", [layers](benchmark::State& state) {
         PatternModel m = makeModel(patternLattice(static_cast<int>(layers), true));
         runStep(state, m);
     })->Unit(benchmark::kMillisecond);
+    chains("hole_chain", true, false, chainLength, 2 * chainLength, "_C", "_2C");
+    chains("shared_hole_chain", true, true, chainLength, 2 * chainLength, "_C", "_2C");
     return runBenchmarks(argc, argv, [](TimesReporter const& reporter) {
         reporter.printRatio("spread_2N", "spread_N", "linear: 2");
         reporter.printRatio("one_component_2N", "one_component_N", "linear: 2");
         reporter.printRatio("chain_D", "chain_D/2", "linear: 2");
         reporter.printRatio("chain_current_body_D", "chain_current_body_D/2", "linear: 2");
+        reporter.printRatio("hole_chain_2C", "hole_chain_C", "linear: 2, at most 2.2");
+        reporter.printRatio("hole_chain_current_body_2C", "hole_chain_current_body_C",
+                            "linear: 2, at most 2.2");
+        reporter.printRatio("shared_hole_chain_2C", "shared_hole_chain_C", "linear: 2");
+        reporter.printRatio("shared_hole_chain_current_body_2C", "shared_hole_chain_current_body_C",
+                            "linear: 2");
     });
 }

@@ -762,4 +762,181 @@ INSTANTIATE_TEST_SUITE_P(Models, AgainstPlainRecursion,
                              }
                          });
 
+// ---- the budget of the paths appended
+
+// The component `features`, run by the step and by the plain recursion.
+struct BothRules {
+    sim::FeatureSchema step;
+    sim::FeatureSchema plain;
+};
+
+void runBoth(BothRules& both,
+             std::vector<std::pair<std::wstring, std::vector<Feature>>> const& components) {
+    for (auto const& [name, features] : components) {
+        both.step.component(name, features);
+        both.plain.component(name, features);
+    }
+    applyPatternCounts(1, both.step.schema());
+    for (auto const& component : both.plain.schema()->components) {
+        bool currentBody = false;
+        bool nested = false;
+        PlainRecursion(1, component.features).run(currentBody, nested);
+    }
+}
+
+// The paths that the hole of the chain receives under "CURRENT_BODY": L(L + 1)/2 for a chain
+// of L. The longest chain whose paths fit in one component's allowance.
+int longestChainWithin(size_t bytes) {
+    size_t const path = patternPathBytes(HPS::ComponentPath({HPS::Component(L"p")}));
+    size_t const paths = bytes / path;
+    int length = 1;
+    while (size_t(length + 1) * size_t(length + 2) / 2 <= paths)
+        ++length;
+    return length;
+}
+
+struct BudgetCase {
+    const char* name;
+    int beyond;   // patterns beyond the longest chain within the allowance
+    bool shared;  // a pattern that names H1 and P0 as well: no forest
+};
+
+class PathBudget : public ::testing::TestWithParam<BudgetCase> {};
+
+// A chain just within one component's allowance gets every path of the rule; one just beyond
+// keeps its exact counts and the first paths of the rule, up to the allowance. The next
+// component starts with an allowance of its own.
+TEST_P(PathBudget, CutsThePathsOfAComponentBeyondIt) {
+    BudgetCase const& c = GetParam();
+    int const length = longestChainWithin(kComponentPathBudget) + c.beyond;
+    std::vector<Feature> features = patternChain(length, true, true);
+    if (c.shared)
+        features.push_back(
+            sim::pattern(L"Z").master(L"H1").master(L"P0").instances({3}).path(L"z"));
+    BothRules both;
+    runBoth(both, {{L"Chain", features}, {L"Next", patternChain(300, true, true)}});
+    size_t const path = patternPathBytes(both.step.record(L"Chain", L"P0")->paths.front());
+    size_t const allowed = kComponentPathBudget / path;
+    for (auto const& f : features) {
+        auto a = both.step.record(L"Chain", f.key());
+        auto b = both.plain.record(L"Chain", f.key());
+        ASSERT_EQ(a->instanceCount, b->instanceCount);
+        if (f.key() != L"H1") {
+            ASSERT_EQ(pathNames(*a), pathNames(*b));
+        }
+    }
+    std::vector<std::wstring> paths = pathNames(*both.plain.record(L"Chain", L"H1"));
+    ASSERT_EQ(paths.size() - 1 > allowed, c.beyond > 0);
+    if (c.beyond > 0)
+        paths.resize(1 + allowed);
+    EXPECT_EQ(pathNames(*both.step.record(L"Chain", L"H1")), paths);
+    for (auto const& f : patternChain(300, true, true)) {
+        auto a = both.step.record(L"Next", f.key());
+        auto b = both.plain.record(L"Next", f.key());
+        ASSERT_EQ(a->instanceCount, b->instanceCount);
+        ASSERT_EQ(pathNames(*a), pathNames(*b));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, PathBudget,
+                         ::testing::Values(BudgetCase{"ForestWithin", 0, false},
+                                           BudgetCase{"ForestBeyond", 1, false},
+                                           BudgetCase{"SharedWithin", 0, true},
+                                           BudgetCase{"SharedBeyond", 1, true},
+                                           // Many evaluations after the allowance is spent.
+                                           BudgetCase{"SharedFarBeyond", 200, true}),
+                         [](auto const& c) { return std::string(c.param.name); });
+
+// A pattern P naming holes H0 ... and giving each the paths.
+std::vector<Feature> wideComponent(size_t holes) {
+    std::vector<Feature> features;
+    Feature p = sim::pattern(L"P");
+    for (size_t h = 0; h < holes; ++h) {
+        features.push_back(sim::hole(L"H" + std::to_wstring(h)));
+        p.master(L"H" + std::to_wstring(h));
+    }
+    features.push_back(p.instances({2}));
+    return features;
+}
+
+// Over the whole schema the step appends no more than its own budget: the components that
+// come when it is spent keep their exact counts and get what is left. Each component has one
+// pattern whose paths, copied to each of its holes, exceed a component's allowance. Its paths
+// alternate between one and two components, so that where the allowance runs out the short
+// path that begins the next hole would still fit.
+TEST(PathBudget, HoldsOverTheWholeSchema) {
+    HPS::ComponentPath const shortPath({HPS::Component(L"p")});
+    HPS::ComponentPath const longPath({HPS::Component(L"p"), HPS::Component(L"q")});
+    std::vector<HPS::ComponentPath> paths;
+    for (int i = 0; i < 512; ++i) {
+        paths.push_back(shortPath);
+        paths.push_back(longPath);
+    }
+    size_t const perHole = 512 * (patternPathBytes(shortPath) + patternPathBytes(longPath));
+    size_t const holes = kComponentPathBudget / perHole + 2;
+    // The paths kept within an allowance, those before the first that does not fit, and the
+    // bytes they take.
+    auto within = [&paths](size_t allowance) {
+        size_t kept = 0;
+        for (; patternPathBytes(paths[kept % paths.size()]) <= allowance; ++kept)
+            allowance -= patternPathBytes(paths[kept % paths.size()]);
+        return std::make_pair(kept, allowance);
+    };
+    auto const [fitting, unused] = within(kComponentPathBudget);
+    // The step's budget holds `full` components' allowances; the last component gets what the
+    // others left unused.
+    size_t const full = kPatternPathBudget / kComponentPathBudget;
+    size_t const last = within(kPatternPathBudget - full * (kComponentPathBudget - unused)).first;
+    ASSERT_LT(last, fitting / 1000);
+    sim::FeatureSchema model;
+    for (size_t c = 0; c <= full; ++c) {
+        model.component(L"C" + std::to_wstring(c), wideComponent(holes));
+        model.record(L"C" + std::to_wstring(c), L"P")->paths = paths;
+    }
+    applyPatternCounts(1, model.schema());
+    for (size_t c = 0; c <= full; ++c) {
+        SCOPED_TRACE(c);
+        std::wstring const name = L"C" + std::to_wstring(c);
+        size_t kept = 0;
+        for (size_t h = 0; h < holes; ++h) {
+            auto hole = model.record(name, L"H" + std::to_wstring(h));
+            ASSERT_EQ(hole->instanceCount, 2);
+            kept += hole->paths.size();
+        }
+        EXPECT_EQ(kept, c < full ? fitting : last);
+    }
+}
+
+// Once a component's allowance is spent, the rest of its evaluations count the patterns they
+// reach all at once; under the exact rule a pattern reached on two roads still counts twice.
+TEST(PathBudget, ASpentAllowanceLeavesEveryRoadCounted) {
+    size_t const path = patternPathBytes(HPS::ComponentPath({HPS::Component(L"p")}));
+    size_t const holes = kComponentPathBudget / path / 1024 + 1;
+    std::vector<Feature> features = wideComponent(holes);
+    features.back().currentBody();
+    // C reaches X; T reaches C through A and through B.
+    for (Feature f :
+         {sim::hole(L"X").path(L"x"), sim::pattern(L"C").master(L"X").instances({3}).path(L"c"),
+          sim::pattern(L"A").master(L"C").master(L"H0").instances({5}).path(L"a"),
+          sim::pattern(L"B").master(L"C").master(L"H1").instances({7}).path(L"b"),
+          sim::pattern(L"T").master(L"A").master(L"B").instances({11}).path(L"t")})
+        features.push_back(f);
+    BothRules both;
+    for (sim::FeatureSchema* model : {&both.step, &both.plain}) {
+        model->component(kBody, features);
+        model->record(kBody, L"P")->paths.assign(1024, HPS::ComponentPath({HPS::Component(L"p")}));
+    }
+    applyPatternCounts(1, both.step.schema());
+    bool currentBody = false;
+    bool nested = false;
+    PlainRecursion(1, both.plain.schema()->components.front().features).run(currentBody, nested);
+    EXPECT_EQ(both.step.record(kBody, L"H0")->paths.size(), 1024u);
+    EXPECT_EQ(both.step.record(kBody, L"X")->paths.size(), 1u);
+    // C 3, then x 3 on each road to C: A's, B's and T's two.
+    EXPECT_EQ(both.plain.record(kBody, L"X")->instanceCount, 3 * 3 * 3 * 3 * 3);
+    for (auto const& f : features)
+        ASSERT_EQ(both.step.record(kBody, f.key())->instanceCount,
+                  both.plain.record(kBody, f.key())->instanceCount);
+}
+
 }  // namespace

@@ -25,6 +25,30 @@
 //   most once per top-level evaluation. A dry run of the evaluations decides before any
 //   record changes, stopping as soon as the budget is spent.
 // The recursion runs on explicit stacks, so that any depth of nesting fits.
+//
+// What the step costs whatever the model (budgets in PatternCounts.h):
+// - Memory: the structures below are linear in the component; the collected master sets kept
+//   for reuse hold at most kCollectedMemo ranks (16 MB) and the bits that count evaluations
+//   at most kReachedWords (32 MB). What may grow past the model is the paths appended to
+//   masters. Each component's turn starts with an allowance of kComponentPathBudget, or what
+//   is left of kPatternPathBudget for the schema when that is less; the paths are appended in
+//   the rule's order until the next one would exceed the allowance, and from there on none of
+//   the component's are. Counts stay exact, and a highlight of a master shows the faces
+//   recorded up to that point. Within the allowance the paths are exactly those of the rule.
+//   The estimated 128 MB take at most about twice that in the heap, with the growth of the
+//   path vectors.
+// - Time: a master set of a pattern whose masters are all collected is the union of what
+//   its strongly connected part of the pattern graph names and of what the parts below name,
+//   gathered once per part and kept; so a top-level evaluation costs the set it writes, not
+//   the patterns below it. Under both flags every update multiplies, and the order of the
+//   factors does not matter: each pattern's masters are multiplied by its count raised to the
+//   number of evaluations that reach it. Where no pattern is reached twice (the patterns form
+//   a forest) the remaining evaluations of the component are done so at once, and the paths
+//   appended in evaluation order, skipping the patterns that append none. Under the bounded
+//   rule the same holds from the point where the allowance is spent; the evaluations that
+//   reach each part are counted as bits, in time of the parts and links times the
+//   evaluations / 64. Before that point the bounded rule costs what the patterns reached by
+//   each evaluation cost.
 
 namespace {
 
@@ -73,34 +97,87 @@ int instanceCountOf(int infoCode, FeatureRecord const& pattern) {
     return sum;
 }
 
-void updateMaster(FeatureRecord& master, FeatureRecord const& pattern, int total, bool currentBody,
-                  bool nested) {
+void setCount(FeatureRecord& master, int total, bool currentBody, bool nested) {
     if (nested && currentBody)
         master.instanceCount = wrappingMultiply(master.instanceCount, total);
     else if (master.instanceCount <= 1 || nested)
         master.instanceCount = total;
     else
         master.instanceCount = wrappingAdd(master.instanceCount, total);
-    if (&master == &pattern) {
-        // A record handed in as its own master: copy before the vector grows.
-        std::vector<HPS::ComponentPath> const own = pattern.paths;
-        master.paths.insert(master.paths.end(), own.begin(), own.end());
-    } else {
-        master.paths.insert(master.paths.end(), pattern.paths.begin(), pattern.paths.end());
-    }
 }
 
-// The work, in nested evaluations, masters walked and paths appended, beyond which a component
-// takes the bounded rule. Below it the exact counts cost a few milliseconds; above it a deep
-// lattice would take exponential time and memory for its path lists.
-constexpr uint64_t kExactWorkBudget = 1000000;
+// c^e in 32-bit arithmetic that wraps.
+int wrappingPower(int c, uint64_t e) {
+    uint32_t base = static_cast<uint32_t>(c);
+    uint32_t result = 1;
+    while (e > 0) {
+        if (e & 1)
+            result *= base;
+        base *= base;
+        e >>= 1;
+    }
+    return static_cast<int>(result);
+}
+
+// The paths that one component may still append to its masters. Once a path does not fit,
+// none is appended any more, so the paths kept are the first ones in the rule's order.
+class PathAllowance {
+  public:
+    explicit PathAllowance(size_t bytes) : limit_(bytes), left_(bytes) {}
+
+    void append(FeatureRecord& master, FeatureRecord const& pattern) {
+        if (full_)
+            return;
+        // By index: a record handed in as its own master grows the vector it reads.
+        size_t const n = pattern.paths.size();
+        for (size_t i = 0; i < n; ++i) {
+            size_t const cost = patternPathBytes(pattern.paths[i]);
+            if (cost > left_) {
+                full_ = true;
+                return;
+            }
+            left_ -= cost;
+            HPS::ComponentPath copy = pattern.paths[i];
+            master.paths.push_back(std::move(copy));
+        }
+    }
+
+    bool full() const { return full_; }
+    size_t used() const { return limit_ - left_; }
+
+  private:
+    size_t limit_;
+    size_t left_;
+    bool full_ = false;
+};
+
+void updateMaster(FeatureRecord& master, FeatureRecord const& pattern, int total, bool currentBody,
+                  bool nested, PathAllowance& paths) {
+    setCount(master, total, currentBody, nested);
+    paths.append(master, pattern);
+}
+
+// The ranks that the collected master sets kept for reuse may hold together; past it the sets
+// are gathered anew for each evaluation.
+constexpr size_t kCollectedMemo = size_t(4) << 20;
+
+// The words of the bits that count the evaluations reaching each part (32 MB).
+constexpr size_t kReachedWords = size_t(4) << 20;
+
+unsigned bitCount(uint64_t bits) {
+    unsigned n = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++n;
+    return n;
+}
 
 // A component's patterns compiled once: what each "PatternMaster" and "PatternMasterType"
 // text resolves to in the table. The step changes only the counts and paths of records that
 // are not patterns, so the compiled form holds throughout the step.
 class PatternGraph {
   public:
-    PatternGraph(int infoCode, FeatureTable const& table) : infoCode_(infoCode), table_(table) {
+    PatternGraph(int infoCode, FeatureTable const& table, PathAllowance& paths)
+        : infoCode_(infoCode), table_(table), paths_(paths) {
         // One node per pattern record, though a record may stand under several keys.
         nodeOfEntry_.assign(table.size(), 0);
         plainOfEntry_.assign(table.size(), 0);
@@ -118,6 +195,15 @@ class PatternGraph {
         }
         for (uint32_t index = 0; index < nodes_.size(); ++index)
             compile(index);
+    }
+
+    // The nodes of the table's pattern entries, in table order.
+    std::vector<uint32_t> patternEntries() const {
+        std::vector<uint32_t> nodes;
+        for (auto it = table_.begin(); it != table_.end(); ++it)
+            if (it->second && it->second->kind == qrxsg::kPattern)
+                nodes.push_back(nodeOfEntry_[static_cast<size_t>(it - table_.begin())]);
+        return nodes;
     }
 
     // The node of a pattern record; a record outside the table gets one of its own.
@@ -172,6 +258,9 @@ class PatternGraph {
         // Its masters are gathered by this evaluation itself.
         nodes_[top].collected = epoch_;
         ranks_.clear();
+        // All its pattern masters collected: the set is what its part of the graph reaches.
+        uint32_t const part = !currentBody && nodes_[top].allCollected ? reachedPart(top) : kNone;
+        bool const kept = part != kNone && keepCollected(part);
         bool absent = false;
         int total = 0;
         for (Op const& op : opsOf(top)) {
@@ -195,7 +284,8 @@ class PatternGraph {
                             return true;
                         });
                     } else {
-                        collect(op.index, ranks_, nullptr, absent);
+                        if (!kept)
+                            collect(op.index, ranks_, nullptr, absent);
                         int const count = instances(top);
                         if (count > 0)
                             total = wrappingAdd(total, count);
@@ -203,12 +293,152 @@ class PatternGraph {
                     break;
             }
         }
-        sortUnique(ranks_);
+        if (kept) {
+            Part const& p = parts_[part];
+            // Whether it reaches keys that no record holds does not matter: with no master
+            // held, no record changes whatever the total.
+            ranks_.assign(memo_.begin() + p.memoBegin, memo_.begin() + p.memoEnd);
+        } else {
+            sortUnique(ranks_);
+        }
         if (currentBody || total <= 0 || (ranks_.empty() && !absent))
             total = instances(top);
         else if (!ranks_.empty())
             total = wrappingMultiply(total, masterAt(ranks_.front()).instanceCount);
         update(top, ranks_.data(), ranks_.data() + ranks_.size(), total, currentBody, nested);
+    }
+
+    bool bounded() const { return bounded_; }
+
+    // The top-level evaluations from `first` on under the bounded rule, all made with both
+    // flags set and with no path left to append. Each evaluates every pattern that it reaches
+    // once, and so multiplies the masters of each by its count: so each pattern's masters are
+    // multiplied by its count raised to the number of evaluations that reach it. Those are
+    // counted as bits, some thousands of evaluations at a time, passed down the parts of the
+    // graph.
+    void countReached(uint32_t const* first, uint32_t const* last) {
+        prepare();
+        size_t const parts = parts_.size();
+        size_t const tops = static_cast<size_t>(last - first);
+        size_t const words = std::max<size_t>(
+            1, std::min((tops + 63) / 64, kReachedWords / std::max<size_t>(parts, 1)));
+        std::vector<uint64_t> reached(parts, 0);
+        std::vector<uint64_t> bits(parts * words);
+        for (size_t chunk = 0; chunk < tops; chunk += words * 64) {
+            std::fill(bits.begin(), bits.end(), 0);
+            for (size_t t = chunk; t < std::min(tops, chunk + words * 64); ++t) {
+                uint32_t const via = nodes_[first[t]].via;
+                if (via != kNone)
+                    bits[nodes_[via].part * words + (t - chunk) / 64] |= uint64_t(1)
+                                                                         << ((t - chunk) % 64);
+            }
+            // A part reaches only parts of lower numbers: from the highest down, each has its
+            // bits whole when its turn comes.
+            for (size_t id = parts; id-- > 0;) {
+                uint64_t const* from = &bits[id * words];
+                Part const& p = parts_[id];
+                for (uint32_t i = p.nodeBegin; i < p.nodeEnd; ++i) {
+                    for (Op const& op : opsOf(partNodes_[i])) {
+                        uint32_t const next =
+                            op.kind == OpKind::Pattern ? nodes_[op.index].via : kNone;
+                        if (next == kNone || nodes_[next].part == id)
+                            continue;
+                        uint64_t* to = &bits[nodes_[next].part * words];
+                        for (size_t w = 0; w < words; ++w)
+                            to[w] |= from[w];
+                    }
+                }
+                for (size_t w = 0; w < words; ++w)
+                    reached[id] += bitCount(from[w]);
+            }
+        }
+        for (size_t id = 0; id < parts; ++id) {
+            if (reached[id] == 0)
+                continue;
+            for (uint32_t i = parts_[id].nodeBegin; i < parts_[id].nodeEnd; ++i)
+                multiplyMasters(partNodes_[i], reached[id]);
+        }
+    }
+
+    // Whether the patterns form a forest: none is named as a master more than once, and none
+    // leads back to itself.
+    bool forest() {
+        prepare();
+        return forest_;
+    }
+
+    // The top-level evaluations from `first` on, all made with both flags set, on a forest.
+    // Each evaluation of a pattern evaluates the patterns below it once, in the order of the
+    // tree, and multiplies the masters of each by its count.
+    void evaluateForest(uint32_t const* first, uint32_t const* last) {
+        prepare();
+        size_t const n = nodes_.size();
+        // The tree in post-order: the patterns below a pattern p stand in
+        // order[begin[p], at[p]), followed by p.
+        std::vector<uint32_t> order;
+        std::vector<uint32_t> begin(n, 0);
+        std::vector<uint32_t> at(n, kNone);
+        std::vector<uint32_t> parent(n, kNone);
+        std::vector<Frame> stack;
+        for (uint32_t root = 0; root < n; ++root) {
+            if (nodes_[root].via != root || nodes_[root].named)
+                continue;
+            stack.push_back({root, 0});
+            begin[root] = static_cast<uint32_t>(order.size());
+            while (!stack.empty()) {
+                Frame& frame = stack.back();
+                View<Op> const ops = opsOf(frame.index);
+                if (frame.pos < ops.size()) {
+                    Op const op = ops.begin()[frame.pos++];
+                    uint32_t const child =
+                        op.kind == OpKind::Pattern ? nodes_[op.index].via : kNone;
+                    if (child != kNone) {
+                        parent[child] = frame.index;
+                        begin[child] = static_cast<uint32_t>(order.size());
+                        stack.push_back({child, 0});
+                    }
+                    continue;
+                }
+                at[frame.index] = static_cast<uint32_t>(order.size());
+                order.push_back(frame.index);
+                stack.pop_back();
+            }
+        }
+        // How many of the evaluations reach each pattern: those of it and of the patterns
+        // above it.
+        std::vector<uint64_t> reached(n, 0);
+        for (uint32_t const* top = first; top != last; ++top)
+            if (nodes_[*top].via != kNone)
+                ++reached[nodes_[*top].via];
+        for (size_t i = order.size(); i-- > 0;) {
+            uint32_t const index = order[i];
+            if (parent[index] != kNone)
+                reached[index] += reached[parent[index]];
+        }
+        for (uint32_t index : order)
+            if (reached[index] > 0)
+                multiplyMasters(index, reached[index]);
+        // The paths, in the order of the evaluations, from the patterns that append any.
+        std::vector<uint32_t> appending;
+        std::vector<uint32_t> before(order.size() + 1, 0);
+        for (size_t i = 0; i < order.size(); ++i) {
+            uint32_t const index = order[i];
+            before[i] = static_cast<uint32_t>(appending.size());
+            if (!nodes_[index].record->paths.empty() && directRanksOf(index).size() > 0)
+                appending.push_back(index);
+        }
+        before[order.size()] = static_cast<uint32_t>(appending.size());
+        for (uint32_t const* top = first; top != last && !paths_.full(); ++top) {
+            uint32_t const index = nodes_[*top].via;
+            if (index == kNone)
+                continue;
+            for (uint32_t i = before[begin[index]]; i < before[at[index] + 1] && !paths_.full();
+                 ++i) {
+                FeatureRecord const& pattern = *nodes_[appending[i]].record;
+                for (uint32_t rank : directRanksOf(appending[i]))
+                    paths_.append(masterAt(rank), pattern);
+            }
+        }
     }
 
     // collectPatternMasters on its own: one collection from the pattern, keys included that
@@ -249,6 +479,20 @@ class PatternGraph {
         // The pattern that stands for it when it is reached: a pattern that names just one
         // master, a pattern, does what that master does (`kNone`: nothing).
         uint32_t via = 0;
+        // Its strongly connected part of the graph of the patterns that stand for others.
+        uint32_t part = 0;
+        // It names a pattern, and "CURRENT_BODY" stands after its last one, if at all.
+        bool allCollected = false;
+        // Some pattern that stands for others names it.
+        bool named = false;
+    };
+    // A strongly connected part: its patterns in `partNodes_`, and once gathered, the ranks
+    // of what it reaches in `memo_`.
+    struct Part {
+        uint32_t nodeBegin = 0;
+        uint32_t nodeEnd = 0;
+        uint32_t memoBegin = 0;
+        uint32_t memoEnd = 0;
     };
     static constexpr uint32_t kNone = UINT32_MAX;
     struct PlainMaster {
@@ -348,6 +592,133 @@ class PatternGraph {
             nodes_[index].rankEnd = static_cast<uint32_t>(directRanks_.size());
         }
         findStandIns();
+        findParts();
+    }
+
+    // The strongly connected parts of the patterns that stand for others (Tarjan's), numbered
+    // so that a part reaches only parts of lower numbers; and whether they form a forest.
+    void findParts() {
+        size_t const n = nodes_.size();
+        parts_.clear();
+        partNodes_.clear();
+        memo_.clear();
+        gathered_ = 0;
+        memoOff_ = false;
+        forest_ = true;
+        std::vector<uint32_t> number(n, kNone);
+        std::vector<uint32_t> low(n, 0);
+        std::vector<uint8_t> open(n, 0);
+        std::vector<uint32_t> stack;
+        std::vector<Frame> calls;
+        uint32_t counter = 0;
+        for (uint32_t index = 0; index < n; ++index) {
+            Node& node = nodes_[index];
+            node.named = false;
+            node.part = kNone;
+            bool bodyBefore = false;
+            node.allCollected = false;
+            for (Op const& op : opsOf(index)) {
+                if (op.kind == OpKind::CurrentBody) {
+                    bodyBefore = true;
+                } else if (op.kind == OpKind::Pattern) {
+                    node.allCollected = !bodyBefore;
+                }
+            }
+        }
+        for (uint32_t root = 0; root < n; ++root) {
+            if (nodes_[root].via != root || number[root] != kNone)
+                continue;
+            auto enter = [&](uint32_t index) {
+                number[index] = low[index] = counter++;
+                open[index] = 1;
+                stack.push_back(index);
+                calls.push_back({index, 0});
+            };
+            enter(root);
+            while (!calls.empty()) {
+                uint32_t const index = calls.back().index;
+                View<Op> const ops = opsOf(index);
+                if (calls.back().pos < ops.size()) {
+                    Op const op = ops.begin()[calls.back().pos++];
+                    uint32_t const next = op.kind == OpKind::Pattern ? nodes_[op.index].via : kNone;
+                    if (next == kNone)
+                        continue;
+                    if (nodes_[next].named || next == index)
+                        forest_ = false;
+                    nodes_[next].named = true;
+                    if (number[next] == kNone)
+                        enter(next);
+                    else if (open[next])
+                        low[index] = std::min(low[index], number[next]);
+                    continue;
+                }
+                calls.pop_back();
+                if (!calls.empty()) {
+                    uint32_t const caller = calls.back().index;
+                    low[caller] = std::min(low[caller], low[index]);
+                }
+                if (low[index] != number[index])
+                    continue;
+                Part part;
+                part.nodeBegin = static_cast<uint32_t>(partNodes_.size());
+                uint32_t member;
+                do {
+                    member = stack.back();
+                    stack.pop_back();
+                    open[member] = 0;
+                    nodes_[member].part = static_cast<uint32_t>(parts_.size());
+                    partNodes_.push_back(member);
+                } while (member != index);
+                part.nodeEnd = static_cast<uint32_t>(partNodes_.size());
+                if (part.nodeEnd - part.nodeBegin > 1)
+                    forest_ = false;
+                parts_.push_back(part);
+            }
+        }
+        partMark_.assign(parts_.size(), kNone);
+    }
+
+    // The part whose reach is the master set of a top-level evaluation that collects all
+    // the pattern masters of `top`.
+    uint32_t reachedPart(uint32_t top) const {
+        uint32_t const via = nodes_[top].via;
+        return via == kNone ? kNone : nodes_[via].part;
+    }
+
+    // Gathers the reach of the parts up to `part`, each from its own patterns and the parts
+    // below it. False when the kept sets would exceed their budget.
+    bool keepCollected(uint32_t part) {
+        std::vector<uint32_t> ranks;
+        while (!memoOff_ && gathered_ <= part) {
+            uint32_t const id = gathered_++;
+            Part& p = parts_[id];
+            ranks.clear();
+            for (uint32_t i = p.nodeBegin; i < p.nodeEnd; ++i) {
+                for (Op const& op : opsOf(partNodes_[i])) {
+                    if (op.kind == OpKind::Plain) {
+                        ranks.push_back(rankOf_[op.index]);
+                    } else if (op.kind == OpKind::Pattern && nodes_[op.index].via != kNone) {
+                        uint32_t const below = nodes_[nodes_[op.index].via].part;
+                        if (below == id || partMark_[below] == id)
+                            continue;
+                        partMark_[below] = id;
+                        Part const& b = parts_[below];
+                        ranks.insert(ranks.end(), memo_.begin() + b.memoBegin,
+                                     memo_.begin() + b.memoEnd);
+                    }
+                }
+            }
+            sortUnique(ranks);
+            if (memo_.size() + ranks.size() > kCollectedMemo) {
+                memoOff_ = true;
+                std::vector<uint32_t>().swap(memo_);
+                break;
+            }
+            p.memoBegin = static_cast<uint32_t>(memo_.size());
+            memo_.insert(memo_.end(), ranks.begin(), ranks.end());
+            p.memoEnd = static_cast<uint32_t>(memo_.size());
+        }
+        return !memoOff_;
     }
 
     // The one master of a pattern whose masters are a single pattern, else `kNone`.
@@ -396,6 +767,15 @@ class PatternGraph {
     }
 
     FeatureRecord& masterAt(uint32_t rank) const { return *plain_[byRank_[rank]].record; }
+
+    // The masters of a pattern multiplied by its count, once for each of `times` updates.
+    void multiplyMasters(uint32_t index, uint64_t times) {
+        int const factor = wrappingPower(instances(index), times);
+        for (uint32_t rank : directRanksOf(index)) {
+            FeatureRecord& master = masterAt(rank);
+            master.instanceCount = wrappingMultiply(master.instanceCount, factor);
+        }
+    }
 
     static void sortUnique(std::vector<uint32_t>& ranks) {
         std::sort(ranks.begin(), ranks.end());
@@ -496,11 +876,12 @@ class PatternGraph {
                 bool currentBody, bool nested) {
         FeatureRecord const& pattern = *nodes_[index].record;
         for (uint32_t const* rank = first; rank != last; ++rank)
-            updateMaster(masterAt(*rank), pattern, total, currentBody, nested);
+            updateMaster(masterAt(*rank), pattern, total, currentBody, nested, paths_);
     }
 
     int infoCode_;
     FeatureTable const& table_;
+    PathAllowance& paths_;
     std::vector<Node> nodes_;
     std::vector<Op> ops_;
     std::vector<uint32_t> directRanks_;
@@ -512,6 +893,13 @@ class PatternGraph {
     std::vector<uint32_t> byRank_;  // plain indices in key order
     std::vector<uint32_t> rankOf_;  // plain index to its rank
     std::vector<std::wstring const*> absentKeys_;
+    std::vector<Part> parts_;
+    std::vector<uint32_t> partNodes_;
+    std::vector<uint32_t> partMark_;  // the part last gathered that took its reach
+    std::vector<uint32_t> memo_;      // the kept reaches of the parts
+    uint32_t gathered_ = 0;           // parts below it are gathered
+    bool memoOff_ = false;
+    bool forest_ = true;
     bool prepared_ = false;
     bool bounded_ = false;
     uint32_t epoch_ = 0;
@@ -521,6 +909,12 @@ class PatternGraph {
 };
 
 }  // namespace
+
+size_t patternPathBytes(HPS::ComponentPath const& path) {
+    size_t const held = path.Size() * sizeof(HPS::Component);
+    // An allocation carries about two words of its own.
+    return sizeof(HPS::ComponentPath) + (held > 0 ? held + 2 * sizeof(void*) : 0);
+}
 
 bool hasPatterns(std::shared_ptr<qrxsg::SCFeatures> const& features) {
     if (!features)
@@ -532,6 +926,7 @@ bool hasPatterns(std::shared_ptr<qrxsg::SCFeatures> const& features) {
 void applyPatternCounts(int infoCode, std::shared_ptr<qrxsg::SCFeatures> const& features) {
     if (!features)
         return;
+    size_t pathsLeft = kPatternPathBudget;
     for (auto const& component : features->components) {
         // The step changes records, never a table, so it walks the schema's own table.
         FeatureTable const& table = component.features;
@@ -542,14 +937,24 @@ void applyPatternCounts(int infoCode, std::shared_ptr<qrxsg::SCFeatures> const& 
             any = any || (entry.second && entry.second->kind == qrxsg::kPattern);
         if (!any)
             continue;
-        PatternGraph graph(infoCode, table);
-        std::vector<uint32_t> tops;
-        for (auto const& entry : table)
-            if (entry.second && entry.second->kind == qrxsg::kPattern)
-                tops.push_back(graph.node(entry.second.get()));
+        // The component's allowance for paths is fixed as its turn begins.
+        PathAllowance paths(std::min(kComponentPathBudget, pathsLeft));
+        PatternGraph graph(infoCode, table, paths);
+        std::vector<uint32_t> tops = graph.patternEntries();
         graph.chooseRule(tops, currentBody);
-        for (uint32_t top : tops)
-            graph.evaluate(top, currentBody, nested);
+        size_t next = 0;
+        for (; next < tops.size(); ++next) {
+            // Under both flags every update multiplies. On a forest, or under the bounded rule
+            // once no path is appended any more, the rest is done at once.
+            if (currentBody && nested && (graph.forest() || (graph.bounded() && paths.full())))
+                break;
+            graph.evaluate(tops[next], currentBody, nested);
+        }
+        if (next < tops.size() && graph.forest())
+            graph.evaluateForest(tops.data() + next, tops.data() + tops.size());
+        else if (next < tops.size())
+            graph.countReached(tops.data() + next, tops.data() + tops.size());
+        pathsLeft -= paths.used();
     }
 }
 
@@ -558,7 +963,8 @@ void applyPattern(int infoCode, FeatureTable const& table,
                   bool& nested) {
     if (!pattern)
         return;
-    PatternGraph graph(infoCode, table);
+    PathAllowance paths(kComponentPathBudget);
+    PatternGraph graph(infoCode, table, paths);
     uint32_t const top = graph.node(pattern.get());
     graph.chooseRule({top}, currentBody);
     graph.evaluate(top, currentBody, nested);
@@ -569,7 +975,8 @@ void collectPatternMasters(FeatureTable const& table,
                            PatternMasterSet& masters) {
     if (!pattern)
         return;
-    PatternGraph graph(0, table);
+    PathAllowance none(0);
+    PatternGraph graph(0, table, none);
     graph.collectKeys(graph.node(pattern.get()), masters);
 }
 
@@ -584,9 +991,10 @@ void updatePatternMasters(std::shared_ptr<qrxsg::FeatureRecord> const& pattern,
                           bool currentBody, bool nested) {
     if (!pattern)
         return;
+    PathAllowance paths(kComponentPathBudget);
     for (std::wstring const& key : masters) {
         auto found = table.find(key);
         if (found != table.end() && found->second)
-            updateMaster(*found->second, *pattern, total, currentBody, nested);
+            updateMaster(*found->second, *pattern, total, currentBody, nested, paths);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,20 @@
 using FeatureTable = decltype(qrxsg::ComponentFeatures::features);
 // The keys of a pattern's masters, in ascending order of their UTF-16 code units.
 using PatternMasterSet = std::set<std::wstring, Utf16Less>;
+
+// The step's budgets. Beyond kExactWorkBudget of work (nested evaluations, masters walked and
+// paths appended) a component takes the bounded rule, under which a nested pattern is
+// evaluated once per top-level evaluation. The paths that the step appends to masters are
+// held to kPatternPathBudget over the whole schema, and to kComponentPathBudget for one
+// component (or for one call of applyPattern or updatePatternMasters), counted in
+// patternPathBytes. Counts are always exact.
+constexpr uint64_t kExactWorkBudget = 1000000;
+constexpr size_t kComponentPathBudget = size_t(32) << 20;
+constexpr size_t kPatternPathBudget = size_t(128) << 20;
+
+// The memory that one copy of the path takes: the path and its components' handles, and the
+// allocation that holds them.
+size_t patternPathBytes(HPS::ComponentPath const& path);
 
 // True when the schema counts any pattern features.
 bool hasPatterns(std::shared_ptr<qrxsg::SCFeatures> const& features);
