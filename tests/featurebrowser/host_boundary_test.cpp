@@ -4,6 +4,7 @@
 
 #include <afxwin.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -32,6 +33,25 @@
 #include "Featurebrowser.h"
 #include "description_files.h"
 #include "run_directory.h"
+
+// Allocations that fail on demand, as in a host short of memory: while it is not negative, this
+// many more allocations succeed and the next one throws std::bad_alloc.
+static thread_local long allocationsBeforeFailure = -1;
+
+// Not inlined, so that the compiler sees no malloc paired with a delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
 
 namespace {
 
@@ -472,11 +492,45 @@ TEST_F(HostBoundary, AHighlightEventWhoseHandlingThrowsIsNotHandled) {
 TEST_F(HostBoundary, AStoreThatThrowsReadsAsOffAndSavesNothing) {
     auto store = std::make_shared<FailingStore>();
     plugin.readFeatureTrees = true;
+    unsigned const listed = plugin.preferences->count();
     std::shared_ptr<qrx::Preferences> list;
     EXPECT_NO_THROW(list = plugin.loadPreferences(store));
     EXPECT_EQ(list, plugin.preferences);
     EXPECT_FALSE(plugin.readFeatureTrees);
+    // As from a store without the value: the setting is listed, off, for the host to show.
+    ASSERT_EQ(list->count(), listed + 1);
+    auto const setting =
+        std::dynamic_pointer_cast<qrxsg::Value<bool, 0>>(list->getValue(listed));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->getName(), L"Read Feature Trees");
+    EXPECT_FALSE(setting->get());
     EXPECT_NO_THROW(plugin.savePreferences(store, plugin.loadDefaultPreferences()));
+}
+
+TEST(HostBoundaryPreferences, DefaultsShortOfMemoryAreAListStill) {
+    // Each allocation of the call fails in turn, until the call makes none that fails.
+    Featurebrowser plugin;
+    for (long n = 0;; ++n) {
+        SCOPED_TRACE(n);
+        std::shared_ptr<qrx::Preferences> defaults;
+        allocationsBeforeFailure = n;
+        EXPECT_NO_THROW(defaults = plugin.loadDefaultPreferences());
+        bool const failed = allocationsBeforeFailure < 0;
+        allocationsBeforeFailure = -1;
+        // The host reads the list it is given.
+        ASSERT_NE(defaults, nullptr);
+        if (failed) {
+            EXPECT_LE(defaults->count(), 1u);
+            continue;
+        }
+        ASSERT_EQ(defaults->count(), 1u);
+        auto const setting =
+            std::dynamic_pointer_cast<qrxsg::Value<bool, 0>>(defaults->getValue(0));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_FALSE(setting->get());
+        EXPECT_GT(n, 2);
+        break;
+    }
 }
 
 TEST(HostBoundaryBars, BarsWhoseResourcesThrowKeepNoTemporaryImages) {
