@@ -499,8 +499,7 @@ TEST_F(HostBoundary, AStoreThatThrowsReadsAsOffAndSavesNothing) {
     EXPECT_FALSE(plugin.readFeatureTrees);
     // As from a store without the value: the setting is listed, off, for the host to show.
     ASSERT_EQ(list->count(), listed + 1);
-    auto const setting =
-        std::dynamic_pointer_cast<qrxsg::Value<bool, 0>>(list->getValue(listed));
+    auto const setting = std::dynamic_pointer_cast<qrxsg::Value<bool, 0>>(list->getValue(listed));
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting->getName(), L"Read Feature Trees");
     EXPECT_FALSE(setting->get());
