@@ -100,12 +100,8 @@ void Featurebrowser::togglePane() {
     }
 
     // An opening that fails half-way leaves the pane closed, as the use found it: not marked
-    // open with nothing shown, and no report window without its table.
-    auto abandonOpening = [this] {
-        paneOpen = false;
-        pane.dropReportWindow();
-        pane.setNotifyOnHide(false);
-    };
+    // open with nothing shown, and no report window of its making left without its table.
+    bool const hadReportWindow = pane.reportWindow != nullptr;
     try {
         showToolsCategory();
         if (!dataModelBuilt)
@@ -126,7 +122,10 @@ void Featurebrowser::togglePane() {
             pane.ShowPane(TRUE, FALSE, TRUE);
         }
     } catch (...) {
-        abandonOpening();
+        paneOpen = false;
+        if (!hadReportWindow)
+            pane.dropReportWindow();
+        pane.setNotifyOnHide(false);
         pane.ShowPane(FALSE, FALSE, FALSE);
         throw;
     }
