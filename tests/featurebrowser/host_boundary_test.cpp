@@ -35,22 +35,48 @@
 #include "run_directory.h"
 
 // Allocations that fail on demand, as in a host short of memory: while it is not negative, this
-// many more allocations succeed and the next one throws std::bad_alloc.
+// many more allocations succeed and the next one fails. Every form of new and delete that is not
+// over-aligned is replaced, so that each allocation is freed by its own kind.
 static thread_local long allocationsBeforeFailure = -1;
+
+static void* allocate(std::size_t size) noexcept {
+    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0)
+        return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
 
 // Not inlined, so that the compiler sees no malloc paired with a delete.
 __attribute__((noinline)) void* operator new(std::size_t size) {
-    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size))
+    if (void* p = allocate(size))
         return p;
     throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+__attribute__((noinline)) void* operator new(std::size_t size, std::nothrow_t const&) noexcept {
+    return allocate(size);
+}
+__attribute__((noinline)) void* operator new[](std::size_t size, std::nothrow_t const&) noexcept {
+    return allocate(size);
 }
 __attribute__((noinline)) void operator delete(void* p) noexcept {
     std::free(p);
 }
+__attribute__((noinline)) void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 __attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, std::nothrow_t const&) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete[](void* p, std::nothrow_t const&) noexcept {
+    std::free(p);
 }
 
 namespace {
