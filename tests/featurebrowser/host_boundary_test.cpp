@@ -54,22 +54,23 @@ std::vector<Failure> failures() {
 class FailingDocument : public sim::Document {
   public:
     std::shared_ptr<qrxsg::Schema> getSchema(short const& number) const override {
-        fail();
+        fail(number);
         return sim::Document::getSchema(number);
     }
     HPS::CADModel GetCADModel() const override {
-        fail();
+        fail(-1);
         return sim::Document::GetCADModel();
     }
     HPS::Canvas GetCanvas() const override {
-        fail();
+        fail(-1);
         return sim::Document::GetCanvas();
     }
     std::exception_ptr error;
+    short failingSchema = -1;  // when set, only the fetch of that schema throws
 
   private:
-    void fail() const {
-        if (error)
+    void fail(short schema) const {
+        if (error && (failingSchema < 0 || schema == failingSchema))
             std::rethrow_exception(error);
     }
 };
@@ -307,6 +308,46 @@ TEST_F(HostBoundary, ACommandThatThrowsDoesNothingAndItsStateQueryWritesNothing)
     EXPECT_TRUE(state.checked);
 }
 
+TEST_F(HostBoundary, AnOpeningThatFailsHalfWayLeavesThePaneClosed) {
+    // A schema that is first read once the command has decided to open: in the data model that
+    // the command makes, or in the table that the report window fills while it is created (the
+    // model kept, and no import to check for features first).
+    struct Road {
+        const char* name;
+        short schema;
+        bool modelKept;
+    };
+    Road const roads[] = {{"in the data model", 19, false}, {"in the report window", 22, true}};
+    hint(3);
+    for (Road const& road : roads) {
+        for (Failure const& f : failures()) {
+            SCOPED_TRACE(std::string(road.name) + ", " + f.name);
+            plugin.dataModelBuilt = road.modelKept;
+            plugin.featuresImported = !road.modelKept;
+            if (road.modelKept && !plugin.dataModel)
+                plugin.dataModel = std::make_shared<FeatureDataModel>(document);
+            document->failingSchema = road.schema;
+            document->error = f.error;
+            EXPECT_NO_THROW(plugin.OnCommand(nullptr, 111, nullptr));
+            EXPECT_FALSE(plugin.paneOpen);
+            EXPECT_EQ(plugin.pane.reportWindow, nullptr);
+            EXPECT_FALSE(plugin.pane.notifyOnHide);
+            EXPECT_FALSE(sim::isVisible(plugin.pane.GetSafeHwnd()));
+            EXPECT_TRUE(sim::windowsOfClass("FeatureReportDlg").empty());
+            document->error = nullptr;
+
+            // The next use opens the pane, with its table.
+            plugin.OnCommand(nullptr, 111, nullptr);
+            EXPECT_TRUE(plugin.paneOpen);
+            ASSERT_NE(plugin.pane.reportWindow, nullptr);
+            EXPECT_NE(plugin.pane.reportWindow->GetSafeHwnd(), nullptr);
+            EXPECT_TRUE(sim::isVisible(plugin.pane.GetSafeHwnd()));
+            plugin.OnCommand(nullptr, 111, nullptr);
+            ASSERT_FALSE(plugin.paneOpen);
+        }
+    }
+}
+
 // ---- the pane and the report window
 
 TEST_F(HostBoundary, AHideWhoseAnnouncementThrowsStillHidesThePane) {
@@ -431,10 +472,17 @@ TEST_F(HostBoundary, AHighlightEventWhoseHandlingThrowsIsNotHandled) {
 TEST_F(HostBoundary, AStoreThatThrowsReadsAsOffAndSavesNothing) {
     auto store = std::make_shared<FailingStore>();
     plugin.readFeatureTrees = true;
+    unsigned const listed = plugin.preferences->count();
     std::shared_ptr<qrx::Preferences> list;
     EXPECT_NO_THROW(list = plugin.loadPreferences(store));
     EXPECT_EQ(list, plugin.preferences);
     EXPECT_FALSE(plugin.readFeatureTrees);
+    // As from a store without the value: the setting is listed, off, for the host to show.
+    ASSERT_EQ(list->count(), listed + 1);
+    auto const setting = std::dynamic_pointer_cast<qrxsg::Value<bool, 0>>(list->getValue(listed));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->getName(), L"Read Feature Trees");
+    EXPECT_FALSE(setting->get());
     EXPECT_NO_THROW(plugin.savePreferences(store, plugin.loadDefaultPreferences()));
 }
 

@@ -1,5 +1,7 @@
 #include "FeaturePane.h"
 
+#include <exception>
+
 #include <qrx/IApplication.h>
 #include <qrx/SCApplication.h>
 #include <qrxsgutils/ResourceLoader.h>
@@ -73,6 +75,9 @@ void FeaturePane::attachReportWindow(std::shared_ptr<qrx::IDocument> doc,
         reportWindow = std::make_shared<FeatureReportDlg>(guid, document);
         reportWindow->setDataModel(dataModel);
         reportWindow->Create(kReportTemplate, this);
+        // A window whose table could not be filled is gone: the attach fails with it.
+        if (reportWindow->initFailure)
+            std::rethrow_exception(reportWindow->initFailure);
         reportWindow->ShowWindow(SW_SHOW);
         reportWindow->GetWindowRect(&reportRect);
     }

@@ -127,8 +127,10 @@ LRESULT FeatureReportDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     try {
         return CXTPResizeDialog::WindowProc(message, wParam, lParam);
     } catch (...) {
-        if (message == WM_INITDIALOG)
+        if (message == WM_INITDIALOG) {
+            initFailure = std::current_exception();
             DestroyWindow();
+        }
         return 0;
     }
 }

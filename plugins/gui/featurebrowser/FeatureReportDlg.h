@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,8 @@ class FeatureReportDlg : public CXTPResizeDialog, public HPS::EventHandler {
     std::vector<int> lastHighlight;
     std::unordered_map<int, std::vector<int>> idsByRecord;
     std::unordered_map<int, int> recordById;
+    // What ended the filling of the window (WM_INITDIALOG), which then destroyed itself.
+    std::exception_ptr initFailure;
 
   protected:
     // Every message of the window, handled so that no exception goes back into Windows.

@@ -99,22 +99,35 @@ void Featurebrowser::togglePane() {
         return;
     }
 
-    showToolsCategory();
-    if (!dataModelBuilt)
-        dataModel.reset();
-    if (!dataModel) {
-        dataModel = std::make_shared<FeatureDataModel>(document);
-        dataModel->populate();
-        dataModelBuilt = true;
-    }
-    pane.attachReportWindow(document, dataModel);
-    pane.setNotifyOnHide(true);
+    // An opening that fails half-way leaves the pane closed, as the use found it: not marked
+    // open with nothing shown, and no report window of its making left without its table.
+    bool const hadReportWindow = pane.reportWindow != nullptr;
+    try {
+        showToolsCategory();
+        if (!dataModelBuilt)
+            dataModel.reset();
+        if (!dataModel) {
+            dataModel = std::make_shared<FeatureDataModel>(document);
+            dataModel->populate();
+            dataModelBuilt = true;
+        }
+        pane.attachReportWindow(document, dataModel);
+        pane.setNotifyOnHide(true);
 
-    CRect const place = floatRect(GetSystemMetrics(SM_CXSCREEN), tabControlRect(), reportRect());
-    FeatureReportDlg* window = pane.reportWindow.get();
-    if (window && window->GetSafeHwnd() && !window->IsWindowVisible()) {
-        pane.FloatPane(place, DM_STANDARD, false);
-        pane.ShowPane(TRUE, FALSE, TRUE);
+        CRect const place =
+            floatRect(GetSystemMetrics(SM_CXSCREEN), tabControlRect(), reportRect());
+        FeatureReportDlg* window = pane.reportWindow.get();
+        if (window && window->GetSafeHwnd() && !window->IsWindowVisible()) {
+            pane.FloatPane(place, DM_STANDARD, false);
+            pane.ShowPane(TRUE, FALSE, TRUE);
+        }
+    } catch (...) {
+        paneOpen = false;
+        if (!hadReportWindow)
+            pane.dropReportWindow();
+        pane.setNotifyOnHide(false);
+        pane.ShowPane(FALSE, FALSE, FALSE);
+        throw;
     }
 }
 

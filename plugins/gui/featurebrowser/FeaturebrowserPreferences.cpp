@@ -34,14 +34,22 @@ void addSetting(qrx::Preferences& list, bool on) {
 
 }  // namespace
 
-// The host's calls let no exception out, as the host is not built to take one. Defaults that
-// cannot be made are answered with none (null).
-std::shared_ptr<qrx::Preferences> Featurebrowser::loadDefaultPreferences() try {
-    auto defaults = std::make_shared<qrx::Preferences>();
-    addSetting(*defaults, false);
+// The host's calls let no exception out, as the host is not built to take one. The host reads
+// the list it is given: defaults whose setting cannot be made are a list without it, as the host
+// base gives, rather than none.
+std::shared_ptr<qrx::Preferences> Featurebrowser::loadDefaultPreferences() {
+    std::shared_ptr<qrx::Preferences> defaults;
+    try {
+        defaults = std::make_shared<qrx::Preferences>();
+        addSetting(*defaults, false);
+    } catch (...) {
+        try {
+            if (!defaults)
+                defaults = std::make_shared<qrx::Preferences>();
+        } catch (...) {
+        }
+    }
     return defaults;
-} catch (...) {
-    return nullptr;
 }
 
 // A setting that cannot be read is off, as one the store lacks.
@@ -51,8 +59,13 @@ std::shared_ptr<qrx::Preferences> Featurebrowser::loadPreferences(
     std::wstring section = ResourceLoader::getEngString(kFeaturebrowserModule, kSectionText);
     std::wstring key = ResourceLoader::getEngString(kFeaturebrowserModule, kKeyText);
     int value = 0;
-    if (!store || !store->readInt(section.c_str(), key.c_str(), value))
+    try {
+        if (!store || !store->readInt(section.c_str(), key.c_str(), value))
+            value = 0;
+    } catch (...) {
+        // A store that cannot be read is one without the value: the setting is listed, off.
         value = 0;
+    }
     readFeatureTrees = value != 0;
     addSetting(*preferences, readFeatureTrees);
     return preferences;
