@@ -379,7 +379,9 @@ void peakMemory(benchmark::State& state, int size) {
         perFeature =
             static_cast<double>(figures[1] - figures[0]) / static_cast<double>(m.featureCount);
     }
-    report(state, m);
+    // No time per feature: the road ran in the child, not in this timed loop.
+    state.counters["features"] = static_cast<double>(m.featureCount);
+    state.counters["rows"] = static_cast<double>(m.rows);
     state.counters["peak_KB_per_feature"] = perFeature;
 }
 
