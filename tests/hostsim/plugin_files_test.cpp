@@ -53,7 +53,7 @@ class PluginFiles : public ::testing::Test {
     }
     std::string refusal(std::string const& reason) const {
         std::string const path = (dir / "featurebrowser.so").string();
-        return path + ": " + path + ": " + reason + "\n";
+        return path + ": " + reason + "\n";
     }
 
     fs::path dir;

@@ -22,7 +22,8 @@ class LoadedPlugin {
   public:
     explicit LoadedPlugin(std::string path) : path_(std::move(path)), library_(path_) {
         if (!library_.loaded()) {
-            std::fprintf(stderr, "%s: %s\n", path_.c_str(), library_.error().c_str());
+            // The loader's message names the file already.
+            std::fprintf(stderr, "%s\n", library_.error().c_str());
             return;
         }
         library_.createPlugin(&plugin_);
