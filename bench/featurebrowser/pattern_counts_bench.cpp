@@ -9,8 +9,11 @@
 // Last, a chain of C patterns (by default C = 20,000; --chain=C), each naming the hole and the
 // pattern before it, against one of 2C, with and without "CURRENT_BODY": linear in time, and
 // under "CURRENT_BODY", where the hole would receive C^2/2 paths, the paths kept stay within
-// the step's budget; and the same chains with one pattern more that names H1 and P0, so that
-// no forest is left. Counters: the paths the step added and their estimated size in MB.
+// the step's budget (the same paths at both sizes, which take most of the time); and the same
+// chains with one pattern more that names H1 and P0, so that no forest is left: under
+// "CURRENT_BODY" the bounded rule then counts the evaluations that reach each pattern in bits,
+// C^2/64 words, and the ratio rises towards 4 as C grows. Counters: the paths the step added
+// and their estimated size in MB.
 
 #include <memory>
 #include <string>
@@ -196,9 +199,9 @@ int main(int argc, char** argv) {
         reporter.printRatio("chain_current_body_D", "chain_current_body_D/2", "linear: 2");
         reporter.printRatio("hole_chain_2C", "hole_chain_C", "linear: 2, at most 2.2");
         reporter.printRatio("hole_chain_current_body_2C", "hole_chain_current_body_C",
-                            "linear: 2, at most 2.2");
+                            "at most 2.2; the budget's paths, the same at both sizes, dominate");
         reporter.printRatio("shared_hole_chain_2C", "shared_hole_chain_C", "linear: 2");
         reporter.printRatio("shared_hole_chain_current_body_2C", "shared_hole_chain_current_body_C",
-                            "linear: 2");
+                            "C^2/64 bit words: towards 4");
     });
 }
