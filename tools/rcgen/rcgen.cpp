@@ -427,6 +427,16 @@ int main(int argc, char** argv) {
         if (c.text != ",")
             fail(file, c.line, std::string("expected ',' in ") + where);
     };
+    // "x, y, cx, cy" of a dialog or a control.
+    auto rectangle = [&](auto& r, const char* where) {
+        r.x = coordinate(lex.next());
+        comma(where);
+        r.y = coordinate(lex.next());
+        comma(where);
+        r.cx = coordinate(lex.next());
+        comma(where);
+        r.cy = coordinate(lex.next());
+    };
     auto optionalComma = [&] {
         if (lex.peek().text == ",") {
             lex.next();
@@ -475,13 +485,7 @@ int main(int argc, char** argv) {
                  0,        0,   "",
                  false,    "",  0,
                  {},       line};
-        d.x = coordinate(lex.next());
-        comma("DIALOG");
-        d.y = coordinate(lex.next());
-        comma("DIALOG");
-        d.cx = coordinate(lex.next());
-        comma("DIALOG");
-        d.cy = coordinate(lex.next());
+        rectangle(d, "DIALOG");
         if (optionalComma())
             value(lex.next());  // help id
         for (;;) {
@@ -552,13 +556,7 @@ int main(int argc, char** argv) {
                 ctl.style = style(defaults);
                 comma("CONTROL");
             }
-            ctl.x = coordinate(lex.next());
-            comma("a control");
-            ctl.y = coordinate(lex.next());
-            comma("a control");
-            ctl.cx = coordinate(lex.next());
-            comma("a control");
-            ctl.cy = coordinate(lex.next());
+            rectangle(ctl, "a control");
             if (generic) {
                 if (optionalComma())
                     ctl.exStyle = style(0);
