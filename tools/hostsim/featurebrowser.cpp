@@ -80,9 +80,6 @@ class FeatureHost {
     FeatureHost& operator=(FeatureHost const&) = delete;
 
     bool ready() const { return gui_ != nullptr; }
-    qrxui::IGUIPlugin& gui() const { return *gui_; }
-    sim::Application& application() { return application_; }
-    std::shared_ptr<sim::Document> const& document() const { return document_; }
 
     // The command's state as the ribbon shows it; answers whether the button can be pressed.
     bool printCommandState() {

@@ -41,7 +41,6 @@ class LoadedPlugin {
     LoadedPlugin& operator=(LoadedPlugin const&) = delete;
 
     qrx::IPlugin* plugin() const { return plugin_; }
-    std::string const& path() const { return path_; }
     std::string name() const { return qrxsgutils::StringUtils::convert(plugin_->name()); }
 
   private:
