@@ -1206,6 +1206,8 @@ std::wstring unpackFeatures(StoredDescription const& stored, size_t component,
     return name;
 }
 
+namespace {
+
 ModelDescription unpackDescription(StoredDescription const& stored) {
     ModelDescription description;
     description.format = stored.format;
@@ -1218,6 +1220,8 @@ ModelDescription unpackDescription(StoredDescription const& stored) {
     }
     return description;
 }
+
+}  // namespace
 
 ModelDescription readModelDescription(std::wstring const& path) {
     return unpackDescription(readStoredDescription(path));
