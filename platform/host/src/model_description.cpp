@@ -841,7 +841,6 @@ class StreamReader {
                 break;
             case Frame::Feature:
                 packer_.tag(Tag::FeatureEnd);
-                ids_.push_back(featureId_);
                 break;
             case Frame::Value:
                 if (valueKind_ < 0 || (valueKind_ == qrxsg::kTextValue && hasCount_))
@@ -966,7 +965,7 @@ class StreamReader {
                 out_.infoCode = exact;
                 return true;
             case Slot::Id:
-                featureId_ = exact;
+                ids_.push_back(exact);
                 packer_.number(Tag::Id, exact);
                 return true;
             case Slot::Kind:
@@ -1000,7 +999,6 @@ class StreamReader {
     int valueKind_ = -1;
     bool hasCount_ = false;
     size_t pathLength_ = 0;
-    int featureId_ = 0;
     std::vector<Text> keys_;  // of the component's features
     std::vector<int> ids_;    // of the model's features
 };
