@@ -17,7 +17,6 @@ namespace HPS {
 namespace detail {
 struct CADModelData;
 struct ComponentData;
-struct ComponentAccess;
 }  // namespace detail
 
 // UTF-8 text made from a wide text (the one place where wide text becomes UTF-8).
@@ -98,8 +97,7 @@ class HPS_API Component {
     friend bool operator==(Component const& a, Component const& b) { return a.data_ == b.data_; }
     friend bool operator!=(Component const& a, Component const& b) { return !(a == b); }
 
-  private:
-    friend struct detail::ComponentAccess;
+  protected:
     std::shared_ptr<detail::ComponentData> data_;
 };
 
