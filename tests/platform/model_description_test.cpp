@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -499,6 +501,13 @@ TEST(ModelDescription, AScriptedStatusIsAnsweredWithoutReading) {
     sim::setPopulateStatus(0);
     EXPECT_EQ(model.populate(), A3D_SUCCESS);
     EXPECT_FALSE(model.features->components.empty());
+
+    // A reset forgets the scripted status and the scripted exception.
+    sim::setPopulateStatus(-42);
+    sim::throwOnNextPopulate(std::make_exception_ptr(std::bad_alloc()));
+    sim::reset();
+    model.features->cleanup();
+    EXPECT_EQ(model.populate(), A3D_SUCCESS);
 }
 
 TEST(ModelDescription, PopulateNeedsAModelAndAFeatureSchema) {
