@@ -49,9 +49,12 @@ struct ComponentData {
     bool drawn = true;  // shown in a view, so that its path has a key path
 };
 
-// The stand-ins' way to the data behind a component handle.
-struct ComponentAccess {
-    static ComponentData* data(Component const& component) { return component.data_.get(); }
+// The stand-ins' way to the data behind a component handle, which the kit's header keeps to
+// itself.
+struct ComponentAccess : Component {
+    static ComponentData* data(Component const& component) {
+        return (component.*(&ComponentAccess::data_)).get();
+    }
 };
 
 // Reaches the object behind a model handle, which the kit's header keeps to itself.

@@ -80,7 +80,6 @@ StoredDescription readStoredDescription(std::wstring const& path);
 // the component's name.
 std::wstring unpackFeatures(StoredDescription const& stored, size_t component,
                             std::function<void(DescribedFeature&)> const& take);
-ModelDescription unpackDescription(StoredDescription const& stored);
 
 // The same from text in memory; `source` names it in messages.
 ModelDescription parseModelDescription(std::string const& text, std::string const& source);

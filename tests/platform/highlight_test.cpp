@@ -101,6 +101,7 @@ TEST(KitEvents, ComponentPathsAndTheirKeyPaths) {
     EXPECT_TRUE(hidden.GetKeyPaths().empty());
     EXPECT_EQ(hidden.GetComponents()[0].GetComponentType(), HPS::Component::ExchangeTopoEdge);
     EXPECT_TRUE(HPS::ComponentPath().GetKeyPaths().empty());
+    EXPECT_TRUE(HPS::ComponentPath({HPS::Component()}).GetKeyPaths().empty());
 }
 
 TEST(KitEvents, ADocumentsCanvasIsEmptyUntilItHasAView) {

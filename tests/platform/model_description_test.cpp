@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <ostream>
+#include <string>
 
 #include <qrxexchange/FeaturePopulator.h>
 #include <qrxsg/SCFeatures.h>
@@ -444,10 +447,20 @@ TEST(ModelDescription, AModelOpenedWithoutReadingReadsAtItsFirstImportOnly) {
     EXPECT_EQ(populate(), A3D_SUCCESS);
 }
 
+// Some 400 kB, more than the readers take from a file at once, with the format last.
+std::string longDescription(std::string const& format) {
+    std::string features;
+    for (int id = 0; id < 5000; ++id)
+        features += (id ? ", " : "") + std::string(R"({"key": "H)") + std::to_string(id) +
+                    R"(", "id": )" + std::to_string(id) +
+                    R"(, "kind": "hole", "name": "One hole of a long model"})";
+    return R"({"components": [{"name": "P", "features": [)" + features + "]}], " + format + "}";
+}
+
 TEST(ModelDescription, GetFormatReadsNoFurtherThanTheTopLevelFormat) {
     struct Case {
         const char* what;
-        const char* text;
+        std::string text;
         int format;
     };
     const Case cases[] = {
@@ -458,6 +471,9 @@ TEST(ModelDescription, GetFormatReadsNoFurtherThanTheTopLevelFormat) {
              "comment": {"format": 7}, "format": 2})",
          2},
         {"the first of two", R"({"format": 3, "format": 5})", 3},
+        // The checked read would take the last.
+        {"the first of two beyond the first read of the file",
+         longDescription(R"("format": 3, "format": 5)"), 3},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -485,6 +501,13 @@ TEST(ModelDescription, AScriptedStatusIsAnsweredWithoutReading) {
     sim::setPopulateStatus(0);
     EXPECT_EQ(model.populate(), A3D_SUCCESS);
     EXPECT_FALSE(model.features->components.empty());
+
+    // A reset forgets the scripted status and the scripted exception.
+    sim::setPopulateStatus(-42);
+    sim::throwOnNextPopulate(std::make_exception_ptr(std::bad_alloc()));
+    sim::reset();
+    model.features->cleanup();
+    EXPECT_EQ(model.populate(), A3D_SUCCESS);
 }
 
 TEST(ModelDescription, PopulateNeedsAModelAndAFeatureSchema) {

@@ -1,5 +1,6 @@
 #include <qrxexchange/FeaturePopulator.h>
 
+#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -8,7 +9,6 @@
 
 #include "hps_data.h"
 #include "model_description.h"
-#include "populate_failure.h"
 #include "state.h"
 #include <schema_numbers.h>
 
@@ -17,6 +17,7 @@ namespace {
 struct PopulatorState {
     std::mutex mutex;
     int forcedStatus = A3D_SUCCESS;
+    std::exception_ptr nextError;  // rethrown by the next populate, once
     std::string lastError;
 };
 
@@ -29,6 +30,7 @@ const qrxplat::ResetHook resetPopulator([] {
     PopulatorState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.forcedStatus = A3D_SUCCESS;
+    s.nextError = nullptr;
     s.lastError.clear();
 });
 
@@ -72,10 +74,11 @@ FeaturePopulator::FeaturePopulator(HPS::CADModel const& model,
 FeaturePopulator::~FeaturePopulator() = default;
 
 A3DStatus FeaturePopulator::populate() {
-    qrxplat::throwScriptedPopulateFailure();
     {
         PopulatorState& s = state();
         std::lock_guard<std::mutex> lock(s.mutex);
+        if (std::exception_ptr error = std::exchange(s.nextError, nullptr))
+            std::rethrow_exception(error);  // the lock goes as it leaves
         s.lastError.clear();
         if (s.forcedStatus != A3D_SUCCESS) {
             s.lastError = "populate failed as scripted";
@@ -135,6 +138,12 @@ void setPopulateStatus(int status) {
     PopulatorState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.forcedStatus = status;
+}
+
+void throwOnNextPopulate(std::exception_ptr error) {
+    PopulatorState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.nextError = std::move(error);
 }
 
 std::string lastPopulateError() {

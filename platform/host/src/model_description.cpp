@@ -5,13 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <system_error>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <type_traits>
 #include <variant>
 
@@ -24,6 +22,36 @@ namespace qrxplat {
 namespace {
 
 using nlohmann::json;
+
+bool fitsInt(json::number_integer_t value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+bool fitsInt(json::number_unsigned_t value) {
+    return value <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max());
+}
+
+// The number of a kind's name, or -1 for a name that is none.
+int kindNumber(std::string const& name) {
+    static const char* const kNames[] = {"extrude", "revolve", "hole",    "chamfer",
+                                         "fillet",  "pattern", "unlisted"};
+    for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k)
+        if (name == kNames[k])
+            return k;
+    return -1;
+}
+
+// The texts "inf", "-inf" and "nan" stand for the reals that JSON cannot write.
+bool namedReal(std::string const& text, double& real) {
+    if (text == "inf")
+        real = std::numeric_limits<double>::infinity();
+    else if (text == "-inf")
+        real = -std::numeric_limits<double>::infinity();
+    else if (text == "nan")
+        real = std::numeric_limits<double>::quiet_NaN();
+    else
+        return false;
+    return true;
+}
 
 // Where in the description a value stands, for messages ("components[0].features[2].id").
 class Place {
@@ -95,15 +123,9 @@ class Reader {
     int integer(json const& value, Place const& place) const {
         if (!value.is_number_integer())
             fail(place, "must be an integer");
-        if (value.is_number_unsigned()) {
-            if (value.get<json::number_unsigned_t>() >
-                static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max()))
-                fail(place, "does not fit a 32-bit integer");
-        } else {
-            json::number_integer_t n = value.get<json::number_integer_t>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-                fail(place, "does not fit a 32-bit integer");
-        }
+        if (value.is_number_unsigned() ? !fitsInt(value.get<json::number_unsigned_t>())
+                                       : !fitsInt(value.get<json::number_integer_t>()))
+            fail(place, "does not fit a 32-bit integer");
         return static_cast<int>(value.get<json::number_integer_t>());
     }
 
@@ -111,15 +133,9 @@ class Reader {
     double real(json const& value, Place const& place) const {
         if (value.is_number())
             return value.get<double>();
-        if (value.is_string()) {
-            std::string const& s = value.get_ref<std::string const&>();
-            if (s == "inf")
-                return std::numeric_limits<double>::infinity();
-            if (s == "-inf")
-                return -std::numeric_limits<double>::infinity();
-            if (s == "nan")
-                return std::numeric_limits<double>::quiet_NaN();
-        }
+        double named;
+        if (value.is_string() && namedReal(value.get_ref<std::string const&>(), named))
+            return named;
         fail(place, "must be a number (or \"inf\", \"-inf\", \"nan\")");
     }
 
@@ -216,14 +232,12 @@ class Reader {
     }
 
     int kind(json const& value, Place const& place) const {
-        static const char* const kNames[] = {"extrude", "revolve", "hole",    "chamfer",
-                                             "fillet",  "pattern", "unlisted"};
         if (value.is_string()) {
             std::string const& name = value.get_ref<std::string const&>();
-            for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k)
-                if (name == kNames[k])
-                    return k;
-            fail(place, "unknown kind \"" + name + "\"");
+            int const k = kindNumber(name);
+            if (k < 0)
+                fail(place, "unknown kind \"" + name + "\"");
+            return k;
         }
         if (!value.is_number_integer())
             fail(place, "must be a kind name or a kind number");
@@ -326,7 +340,7 @@ using Text = json::string_t;
 // Where a value stands: the kind of the innermost object or list, and in an object the field.
 // clang-format off
 enum class Frame : unsigned char {
-    Root, Top, Components, Component, Features, Feature, Attributes, Groups, Attribute, Values,
+    Top, Components, Component, Features, Feature, Attributes, Groups, Attribute, Values,
     Value, Texts, Integers, Reals, Paths, Path, Node, RelatedIds
 };
 
@@ -405,17 +419,14 @@ std::wstring wide(const char* text, size_t length) {
     return std::wstring(text, text + length);
 }
 
-bool fitsInt(long long value) {
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-}
-
 // ---- the packed features: each feature's fields as the description gives them, in its
-// order, each piece a tag and its content (a text as its length and UTF-8 bytes, a number
-// as its bytes). Unpacking replays them onto a feature that starts with the defaults.
+// order, closed by FeatureEnd; each piece a tag and its content (a text as its length and UTF-8
+// bytes, a number as its bytes). Unpacking replays them onto a feature that starts with the
+// defaults.
 
 // clang-format off
 enum class Tag : unsigned char {
-    FeatureBegin, FeatureEnd, Key, Id, Kind, Name, InstanceCount, ComponentName, Unit, Listed,
+    FeatureEnd, Key, Id, Kind, Name, InstanceCount, ComponentName, Unit, Listed,
     Attributes,  // the attributes that follow are the feature's own
     Group,       // ... those of a new attribute group
     AttributeBegin, AttributeName,
@@ -466,7 +477,6 @@ class Unpacker {
     bool feature(DescribedFeature& f, std::wstring const& componentName) {
         if (at_ >= end_)
             return false;
-        ++at_;  // FeatureBegin
         f = DescribedFeature();
         qrxsg::FeatureRecord& r = f.record;
         r.instanceCount = 1;
@@ -481,8 +491,6 @@ class Unpacker {
         PathNode* node = nullptr;
         for (;;) {
             switch (static_cast<Tag>(*at_++)) {
-                case Tag::FeatureBegin:
-                    break;
                 case Tag::FeatureEnd:
                     return true;
                 case Tag::Key:
@@ -649,7 +657,6 @@ StoredDescription pack(ModelDescription const& description) {
         size_t const begin = stored.packed.size();
         for (DescribedFeature const& f : c.features) {
             qrxsg::FeatureRecord const& r = f.record;
-            p.tag(Tag::FeatureBegin);
             p.text(Tag::Key, f.key);
             p.number(Tag::Id, r.id);
             p.number(Tag::Kind, r.kind);
@@ -704,9 +711,7 @@ class StreamReader {
         return integer(static_cast<double>(value), fitsInt(value), static_cast<int>(value));
     }
     bool number_unsigned(json::number_unsigned_t value) {
-        bool const fits =
-            value <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max());
-        return integer(static_cast<double>(value), fits, static_cast<int>(value));
+        return integer(static_cast<double>(value), fitsInt(value), static_cast<int>(value));
     }
     bool number_float(json::number_float_t value, Text const&) {
         if (slot() != Slot::RealItem)
@@ -727,15 +732,11 @@ class StreamReader {
                 keys_.push_back(text);
                 return true;
             case Slot::Kind: {
-                static const char* const kNames[] = {"extrude", "revolve", "hole",    "chamfer",
-                                                     "fillet",  "pattern", "unlisted"};
-                for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k) {
-                    if (text == kNames[k]) {
-                        packer_.number(Tag::Kind, k);
-                        return true;
-                    }
-                }
-                return false;
+                int const k = kindNumber(text);
+                if (k < 0)
+                    return false;
+                packer_.number(Tag::Kind, k);
+                return true;
             }
             case Slot::FeatureName:
                 packer_.text(Tag::Name, text);
@@ -760,13 +761,7 @@ class StreamReader {
                 return true;
             case Slot::RealItem: {
                 double real;
-                if (text == "inf")
-                    real = std::numeric_limits<double>::infinity();
-                else if (text == "-inf")
-                    real = -std::numeric_limits<double>::infinity();
-                else if (text == "nan")
-                    real = std::numeric_limits<double>::quiet_NaN();
-                else
+                if (!namedReal(text, real))
                     return false;
                 packer_.number(Tag::RealItem, real);
                 return true;
@@ -792,7 +787,6 @@ class StreamReader {
                 keys_.clear();
                 return push(Frame::Component);
             case Slot::FeatureItem:
-                packer_.tag(Tag::FeatureBegin);
                 return push(Frame::Feature);
             case Slot::AttributeItem:
                 packer_.tag(Tag::AttributeBegin);
@@ -847,7 +841,6 @@ class StreamReader {
                 break;
             case Frame::Feature:
                 packer_.tag(Tag::FeatureEnd);
-                ids_.push_back(featureId_);
                 break;
             case Frame::Value:
                 if (valueKind_ < 0 || (valueKind_ == qrxsg::kTextValue && hasCount_))
@@ -972,7 +965,7 @@ class StreamReader {
                 out_.infoCode = exact;
                 return true;
             case Slot::Id:
-                featureId_ = exact;
+                ids_.push_back(exact);
                 packer_.number(Tag::Id, exact);
                 return true;
             case Slot::Kind:
@@ -1006,7 +999,6 @@ class StreamReader {
     int valueKind_ = -1;
     bool hasCount_ = false;
     size_t pathLength_ = 0;
-    int featureId_ = 0;
     std::vector<Text> keys_;  // of the component's features
     std::vector<int> ids_;    // of the model's features
 };
@@ -1023,9 +1015,7 @@ class FormatReader {
         return fitsInt(v) ? take(static_cast<int>(v)) : value();
     }
     bool number_unsigned(json::number_unsigned_t v) {
-        return v <= static_cast<json::number_unsigned_t>(std::numeric_limits<int>::max())
-                   ? take(static_cast<int>(v))
-                   : value();
+        return fitsInt(v) ? take(static_cast<int>(v)) : value();
     }
     bool number_float(json::number_float_t, Text const&) { return value(); }
     bool string(Text&) { return value(); }
@@ -1143,19 +1133,15 @@ struct ModelFile {
 }
 
 std::string readFile(std::wstring const& path) {
-    std::string narrow = toUtf8(path);
-    std::error_code error;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(narrow, error))
-        in.open(narrow, std::ios::binary);
-    if (!in.is_open())
-        throw DescriptionError(DescriptionError::kMissing,
-                               narrow + ": the model file cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
+    std::string const narrow = toUtf8(path);
+    ModelFile file(narrow);
+    std::string text;
+    char block[1 << 16];
+    while (size_t n = std::fread(block, 1, sizeof block, file.file))
+        text.append(block, n);
+    if (std::ferror(file.file))
         unreadable(narrow);
-    return text.str();
+    return text;
 }
 
 // The format as the checked read of the whole file finds it, for its message when the
@@ -1218,6 +1204,8 @@ std::wstring unpackFeatures(StoredDescription const& stored, size_t component,
     return name;
 }
 
+namespace {
+
 ModelDescription unpackDescription(StoredDescription const& stored) {
     ModelDescription description;
     description.format = stored.format;
@@ -1230,6 +1218,8 @@ ModelDescription unpackDescription(StoredDescription const& stored) {
     }
     return description;
 }
+
+}  // namespace
 
 ModelDescription readModelDescription(std::wstring const& path) {
     return unpackDescription(readStoredDescription(path));

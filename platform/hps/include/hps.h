@@ -17,21 +17,16 @@ namespace HPS {
 namespace detail {
 struct CADModelData;
 struct ComponentData;
-struct ComponentAccess;
 }  // namespace detail
 
 // UTF-8 text made from a wide text (the one place where wide text becomes UTF-8).
 class HPS_API UTF8 {
   public:
-    UTF8();
     UTF8(const char* utf8);
     UTF8(const wchar_t* wide);
     UTF8(std::wstring const& wide);
 
     const char* GetBytes() const { return text_.c_str(); }
-    bool Empty() const { return text_.empty(); }
-
-    friend bool operator==(UTF8 const& a, UTF8 const& b) { return a.text_ == b.text_; }
 
   private:
     std::string text_;
@@ -74,8 +69,6 @@ class HPS_API Canvas {
     Canvas();
     explicit Canvas(int id);
     bool Empty() const { return id_ == 0; }
-    int id() const { return id_; }
-    friend bool operator==(Canvas const& a, Canvas const& b) { return a.id_ == b.id_; }
 
   private:
     int id_;
@@ -104,8 +97,7 @@ class HPS_API Component {
     friend bool operator==(Component const& a, Component const& b) { return a.data_ == b.data_; }
     friend bool operator!=(Component const& a, Component const& b) { return !(a == b); }
 
-  private:
-    friend struct detail::ComponentAccess;
+  protected:
     std::shared_ptr<detail::ComponentData> data_;
 };
 
@@ -122,7 +114,6 @@ class HPS_API ComponentPath {
     ComponentPath();
     explicit ComponentPath(std::vector<Component> components);
 
-    bool Empty() const { return components_.empty(); }
     size_t Size() const { return components_.size(); }
     std::vector<Component> const& GetComponents() const { return components_; }
     // Where the path's leaf is drawn; empty when it is not drawn in any view.

@@ -8,7 +8,6 @@
 
 namespace HPS {
 
-UTF8::UTF8() = default;
 UTF8::UTF8(const char* utf8) : text_(utf8 ? utf8 : "") {}
 UTF8::UTF8(const wchar_t* wide)
     : text_(wide ? qrxplat::toUtf8(wide, std::wcslen(wide)) : std::string()) {}
