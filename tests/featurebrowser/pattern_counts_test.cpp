@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PatternInstanceCount,
     ::testing::Values(
         CountCase{"NoGroupsInfoCodeZero", {}, 0, 1}, CountCase{"NoGroupsInfoCodeOne", {}, 1, 0},
-        CountCase{"NoGroupsInfoCodeTwo", {}, 2, 0}, CountCase{"NoGroupsInfoCodeNegative", {}, -1, 0},
+        CountCase{"NoGroupsInfoCodeTwo", {}, 2, 0},
+        CountCase{"NoGroupsInfoCodeNegative", {}, -1, 0},
         CountCase{"CountListSums", {{count({sim::ints({2, 3})})}}, 1, 5},
         CountCase{"CountListsAcrossGroups",
                   {{count({sim::ints({2}), sim::ints({3})})}, {count({sim::ints({4})})}},
