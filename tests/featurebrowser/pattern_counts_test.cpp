@@ -188,6 +188,16 @@ TEST(PatternStep, NestedTotalMultipliesByTheFirstHeldMasterInUtf16Order) {
     EXPECT_EQ(model.record(kBody, fullwidth)->instanceCount, 10);
 }
 
+// A key whose table entry holds no record names a master without a record.
+TEST(PatternStep, AnEntryWithoutARecordIsNoMaster) {
+    sim::FeatureSchema model;
+    model.component(kBody, {sim::hole(L"H1").count(5),
+                            sim::pattern(L"P").master(L"N").master(L"H1").instances({2})});
+    model.schema()->components.front().features[L"N"] = nullptr;
+    applyPatternCounts(1, model.schema());
+    EXPECT_EQ(model.record(kBody, L"H1")->instanceCount, 7);
+}
+
 TEST(PatternStep, HasPatternsReadsTheKindCount) {
     EXPECT_FALSE(hasPatterns(nullptr));
     auto features = std::make_shared<qrxsg::SCFeatures>();
