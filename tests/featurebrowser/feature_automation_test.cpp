@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <sim/ui.h>
 
 #include "FeatureAutomationReport.h"
+#include "FeatureDataModel.h"
 #include "Featurebrowser.h"
 #include "description_files.h"
 #include "run_directory.h"
@@ -158,44 +160,60 @@ std::vector<std::vector<std::string>> readCsv(std::string const& bytes) {
 TEST_F(ReportWriter, FieldsThatAReaderWouldSplitAreQuotedAndReadBackWhole) {
     struct Case {
         const char* name;
-        std::wstring component, type, unit, definition, positions;
+        FeatureRow changed;  // over a row of Plate, Hole, mm, "D=5" and no positions
         const char* line;
     };
     Case const cases[] = {
         // Nothing to quote: the line stays as it always was.
-        {"plain", L"Plate", L"Hole", L"mm", L"Diameter=5.00", L"X=1\nX=2\n",
+        {"plain",
+         {{kRowFeatureDefinition, L"Diameter=5.00"}, {kRowFeaturePositions, L"X=1\nX=2\n"}},
          "1,Plate,Hole,2,mm,\"Diameter=5.00\",\"X=1\r\nX=2\r\n\"\r\n"},
-        {"spaces, semicolons, apostrophes", L"Plate 'left'; v2", L"Hole", L"mm",
-         L"Hole Type=Simple; Diameter=4.00", L"",
+        {"spaces, semicolons, apostrophes",
+         {{kRowComponentName, L"Plate 'left'; v2"},
+          {kRowFeatureDefinition, L"Hole Type=Simple; Diameter=4.00"}},
          "1,Plate 'left'; v2,Hole,2,mm,\"Hole Type=Simple; Diameter=4.00\",\"\"\r\n"},
-        {"empty fields", L"", L"", L"", L"", L"", "1,,,2,,\"\",\"\"\r\n"},
+        {"empty fields",
+         {{kRowComponentName, L""},
+          {kRowFeatureType, L""},
+          {kRowFeatureUnit, L""},
+          {kRowFeatureDefinition, L""}},
+         "1,,,2,,\"\",\"\"\r\n"},
         // A separator, a quote or a line break.
-        {"comma in the name", L"Plate, left", L"Hole", L"mm", L"D=5", L"",
+        {"comma in the name",
+         {{kRowComponentName, L"Plate, left"}},
          "1,\"Plate, left\",Hole,2,mm,\"D=5\",\"\"\r\n"},
-        {"quotes in the name", L"Plate \"left\"", L"Hole", L"mm", L"D=5", L"",
+        {"quotes in the name",
+         {{kRowComponentName, L"Plate \"left\""}},
          "1,\"Plate \"\"left\"\"\",Hole,2,mm,\"D=5\",\"\"\r\n"},
-        {"a quoted name", L"\"Plate\"", L"Hole", L"mm", L"D=5", L"",
+        {"a quoted name",
+         {{kRowComponentName, L"\"Plate\""}},
          "1,\"\"\"Plate\"\"\",Hole,2,mm,\"D=5\",\"\"\r\n"},
-        {"comma in the type", L"Plate", L"Hole, tapped", L"mm", L"D=5", L"",
+        {"comma in the type",
+         {{kRowFeatureType, L"Hole, tapped"}},
          "1,Plate,\"Hole, tapped\",2,mm,\"D=5\",\"\"\r\n"},
-        {"comma and quotes in the unit", L"Plate", L"Hole", L"in, \"inch\"", L"D=5", L"",
+        {"comma and quotes in the unit",
+         {{kRowFeatureUnit, L"in, \"inch\""}},
          "1,Plate,Hole,2,\"in, \"\"inch\"\"\",\"D=5\",\"\"\r\n"},
-        {"carriage return in the name", L"Plate\rleft", L"Hole", L"mm", L"D=5", L"",
+        {"carriage return in the name",
+         {{kRowComponentName, L"Plate\rleft"}},
          "1,\"Plate\rleft\",Hole,2,mm,\"D=5\",\"\"\r\n"},
-        {"line feed in the name", L"Plate\nleft", L"Hole", L"mm", L"D=5", L"",
+        {"line feed in the name",
+         {{kRowComponentName, L"Plate\nleft"}},
          "1,\"Plate\r\nleft\",Hole,2,mm,\"D=5\",\"\"\r\n"},
-        {"inch mark in the definition", L"Plate", L"Hole", L"in", L"Thread=1/4\"-20 UNC", L"",
+        {"inch mark in the definition",
+         {{kRowFeatureUnit, L"in"}, {kRowFeatureDefinition, L"Thread=1/4\"-20 UNC"}},
          "1,Plate,Hole,2,in,\"Thread=1/4\"\"-20 UNC\",\"\"\r\n"},
-        {"quotes and commas in the positions", L"Plate", L"Hole", L"mm", L"D=5",
-         L"Name=\"a,b\"\nX=1\n", "1,Plate,Hole,2,mm,\"D=5\",\"Name=\"\"a,b\"\"\r\nX=1\r\n\"\r\n"},
+        {"quotes and commas in the positions",
+         {{kRowFeaturePositions, L"Name=\"a,b\"\nX=1\n"}},
+         "1,Plate,Hole,2,mm,\"D=5\",\"Name=\"\"a,b\"\"\r\nX=1\r\n\"\r\n"},
     };
     std::vector<FeatureRow> rows;
     std::string expected = kHeader;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        FeatureRow r = row(c.component, c.definition, c.positions);
-        r[kRowFeatureType] = c.type;
-        r[kRowFeatureUnit] = c.unit;
+        FeatureRow r = row(L"Plate", L"D=5", L"");
+        for (auto const& [key, value] : c.changed)
+            r[key] = value;
         fs::remove(kReport);
         EXPECT_EQ(write(1.0, {r}), std::string(kHeader) + c.line);
         rows.push_back(r);
@@ -367,13 +385,24 @@ TEST_F(AutomationRun, ReportsInTheCurrentDirectoryUnderOneHeader) {
     std::string model = testfiles::writeFile("bracket.prt", kModel);
     ASSERT_NE(fs::path(model).parent_path(), dir);
     open(model);
+    // The plug-in's own model is not the run's.
+    auto const own = std::make_shared<FeatureDataModel>(document);
+    plugin.dataModel = own;
 
-    plugin.runFeatureAutomation();
-    plugin.runFeatureAutomation();
+    // Each run's seconds, measured around the whole run.
+    auto timedRun = [this] {
+        auto const start = std::chrono::steady_clock::now();
+        plugin.runFeatureAutomation();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double const runs[] = {timedRun(), timedRun()};
 
     ASSERT_TRUE(fs::exists(dir / kReport));
     EXPECT_FALSE(fs::exists(fs::path(model).parent_path() / kReport));
     EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(plugin.dataModel, own);
+    EXPECT_TRUE(own->rowsByComponent.empty());
+    EXPECT_FALSE(plugin.dataModelBuilt);
 
     // Both runs: the rows of the first "Plate" twice (the name stands twice), none for "Empty".
     std::vector<std::string> all = lines(read(kReport));
@@ -383,7 +412,10 @@ TEST_F(AutomationRun, ReportsInTheCurrentDirectoryUnderOneHeader) {
         SCOPED_TRACE(i);
         size_t comma = all[i].find(',');
         ASSERT_NE(comma, std::string::npos);
-        EXPECT_GE(std::stod(all[i].substr(0, comma)), 0.0);
+        // A part of its run, in seconds.
+        double const time = std::stod(all[i].substr(0, comma));
+        EXPECT_GT(time, 0.0);
+        EXPECT_LE(time, runs[(i - 1) / 2]);
         EXPECT_EQ(all[i].substr(comma), ",Plate,Hole,1,mm,\"Diameter=5.00\",\"\"\r");
     }
     EXPECT_EQ(all[1].substr(0, all[1].find(',')), all[2].substr(0, all[2].find(',')));

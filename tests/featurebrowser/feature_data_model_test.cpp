@@ -127,6 +127,12 @@ TEST_F(FeatureDataModelTest, EmptyDefinitionClearsTheListedFlagInTheSchema) {
     EXPECT_TRUE(schema.record(kBody, L"Shown")->listed);
 }
 
+TEST_F(FeatureDataModelTest, AnEntryWithoutARecordGivesNoRow) {
+    schema.component(kBody, {hole(L"a", 1)});
+    schema.schema()->components.front().features[L"none"] = nullptr;
+    EXPECT_EQ(column(rowsOf(kBody), L"FeatureName"), (std::vector<std::wstring>{L"a"}));
+}
+
 TEST_F(FeatureDataModelTest, LikeFeaturesMergeInTableOrder) {
     schema.component(kBody,
                      {hole(L"k12", 10, 1).id(12).name(L"A"), hole(L"k15", 10, 2).id(15).name(L"B"),

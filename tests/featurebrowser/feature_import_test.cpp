@@ -252,6 +252,7 @@ TEST_F(FeatureImport, CancellingOrAnotherAnswerDoesNothing) {
 
 TEST_F(FeatureImport, SettingsWithoutApplicationOrStateDoNotCrash) {
     sim::setTaskDialogAnswer(167);
+    plugin.showNotImportedDialog();         // no document
     plugin.document = sim::makeDocument();  // no application schema
     plugin.showNotImportedDialog();
 

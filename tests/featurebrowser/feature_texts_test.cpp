@@ -173,6 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TextListOfOtherNamesShowsNothing", 2,
                  sim::hole(L"H").attr(L"Shape", {texts({L"a", L"b"})}).attr(L"Depth", {reals({1})}),
                  L"Depth=1.00", L""},
+        TextCase{"EveryTextValuedNameShowsItsText", 2,
+                 sim::hole(L"H")
+                     .attr(L"Hole Type", {text(L"a")})
+                     .attr(L"Attribute", {text(L"b")})
+                     .attr(L"Hole Definition", {text(L"c")})
+                     .attr(L"Chamfer Type", {text(L"d")})
+                     .attr(L"Fillet Type", {text(L"e")})
+                     .attr(L"FilletLength", {text(L"f")})
+                     .attr(L"Chamfer", {text(L"g")})  // in the table, but not text-valued
+                     .attr(L"Depth", {reals({1})}),
+                 L"Hole Type=a; Attribute=b; Hole Definition=c; Chamfer Type=d; Fillet Type=e; "
+                 L"FilletLength=f; Depth=1.00",
+                 L""},
         TextCase{"TextValuedNameShowsItsNumbersToo", 2,
                  sim::fillet(L"F").attr(L"FilletLength", {text(L"Var"), reals({4})}),
                  L"FilletLength=Var,4.00", L""},
@@ -237,6 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .attr(L"Position", {reals({kInf, 1, -kNaN})})
                      .attr(L"Position", {reals({kNaN, -kInf, 0})}),
                  L"", L"X=inf,Y=1.00,Z=nan\n"},
+        TextCase{"NegativeInfinityInAKeptLine", 2,
+                 sim::hole(L"H").attr(L"Position", {reals({-kInf, 2})}), L"", L"-inf,2.00\n"},
         TextCase{
             "NegativePrecisionIsZero", -3,
             sim::hole(L"H").attr(L"Depth", {reals({12.6})}).attr(L"Position", {reals({0.4, 2.5})}),
@@ -297,10 +312,25 @@ TEST(FeatureAttributeNames, HoldTheTwentyNamesWithOffsetTwice) {
     EXPECT_EQ(featureAttributeNames[4], L"Offset");
     EXPECT_EQ(featureAttributeNames[13], L"Offset");
     EXPECT_EQ(featureAttributeNames[18], L"Position");
-    for (auto const& name : featureAttributeNames)
-        EXPECT_TRUE(isFeatureAttributeName(name)) << narrow(name);
     EXPECT_FALSE(isFeatureAttributeName(L"PatternMaster"));
     EXPECT_FALSE(isFeatureAttributeName(L""));
+
+    // Each name shows its numbers ("Position" as a position line).
+    auto document = sim::makeDocument();
+    sim::setDisplayPrecision(*document, 2);
+    for (std::wstring const name :
+         {L"Hole Type", L"Chamfer Type", L"Fillet Type", L"FilletLength", L"Offset", L"Depth",
+          L"Diameter", L"Pitch", L"Distance", L"Radius", L"Length", L"Attribute",
+          L"Hole Definition", L"Shape", L"RevolveAngle", L"Chamfer", L"Thickness"}) {
+        EXPECT_TRUE(isFeatureAttributeName(name)) << narrow(name);
+        EXPECT_EQ(textsOf(*document, sim::hole(L"H").attr(name, {reals({1})})).definition,
+                  name + L"=1.00")
+            << narrow(name);
+    }
+    EXPECT_EQ(textsOf(*document, sim::hole(L"H").attr(L"Angle", {reals({1})})).definition,
+              L"Angle=1\u00B0");
+    EXPECT_EQ(textsOf(*document, sim::hole(L"H").attr(L"Position", {reals({1})})).positions,
+              L"1.00\n");
 }
 
 }  // namespace

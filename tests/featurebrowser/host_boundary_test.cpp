@@ -120,6 +120,13 @@ class HostBoundary : public ::testing::Test {
             n += h.code == code;
         return n;
     }
+    // The view throws the error when it is handed the hint of that code.
+    void throwOnHint(short code, std::exception_ptr const& error) {
+        application.view()->onHint = [code, error](qrx::IHint& h) {
+            if (h.getType() == code)
+                std::rethrow_exception(error);
+        };
+    }
     std::shared_ptr<qrxsg::SCFeatures> features() const {
         return std::dynamic_pointer_cast<qrxsg::SCFeatures>(document->getSchema(22));
     }
@@ -191,10 +198,7 @@ TEST_F(HostBoundary, AFailureAfterHint57LeavesNoHalfCountedSchema) {
     for (Failure const& f : failures()) {
         SCOPED_TRACE(f.name);
         size_t const before = hintsSent(57);
-        application.view()->onHint = [&f](qrx::IHint& h) {
-            if (h.getType() == 57)
-                std::rethrow_exception(f.error);
-        };
+        throwOnHint(57, f.error);
         EXPECT_NO_THROW(hint(3));
         expectFailedImport(schema, before + 1);
 
@@ -203,6 +207,31 @@ TEST_F(HostBoundary, AFailureAfterHint57LeavesNoHalfCountedSchema) {
         EXPECT_TRUE(plugin.featuresImported);
         EXPECT_EQ(counts(), imported);
     }
+}
+
+TEST_F(HostBoundary, AFailureAfterTheViewOpenedAnotherDocumentKeepsThatDocumentsImport) {
+    // The view's handling of hint 57 opens the next document (whose import succeeds) and then
+    // fails: the first document's import fails, the next one's stands.
+    auto next = sim::loadDocument(testfiles::samplePath("gearbox_assembly.json"));
+    sim::attachApplication(*next, application);
+    bool opened = false;
+    application.view()->onHint = [&](qrx::IHint& h) {
+        if (h.getType() != 57 || opened)
+            return;
+        opened = true;
+        sim::setCurrentDocument(next);
+        qrxui::Hint nextOpened(3, next);
+        plugin.OnUpdate(&nextOpened);
+        throw std::runtime_error("fault");
+    };
+    EXPECT_NO_THROW(hint(3));
+    EXPECT_EQ(plugin.document, next);
+    EXPECT_TRUE(plugin.featuresImported);
+    EXPECT_TRUE(features()->components.empty());
+    auto const nextFeatures = std::dynamic_pointer_cast<qrxsg::SCFeatures>(next->getSchema(22));
+    ASSERT_NE(nextFeatures, nullptr);
+    EXPECT_FALSE(nextFeatures->components.empty());
+    EXPECT_EQ(hintsSent(57), 2u);
 }
 
 TEST_F(HostBoundary, ADeveloperRunWhoseImportThrowsWritesNoReport) {
@@ -364,10 +393,7 @@ TEST_F(HostBoundary, AHideWhoseAnnouncementThrowsStillHidesThePane) {
             plugin.OnCommand(nullptr, 111, nullptr);
             ASSERT_TRUE(sim::isVisible(plugin.pane.GetSafeHwnd()));
             size_t const closed = hintsSent(17816);
-            application.view()->onHint = [&f](qrx::IHint& received) {
-                if (received.getType() == 17816)
-                    std::rethrow_exception(f.error);
-            };
+            throwOnHint(17816, f.error);
             EXPECT_NO_THROW(h.hide(plugin.pane.GetSafeHwnd()));
             EXPECT_FALSE(sim::isVisible(plugin.pane.GetSafeHwnd()));
             EXPECT_EQ(hintsSent(17816), closed + 1);
@@ -407,10 +433,7 @@ TEST_F(HostBoundary, TheReportWindowsCloseAndEscapeWhoseHintThrowsEndNormally) {
     for (Failure const& f : failures()) {
         SCOPED_TRACE(f.name);
         size_t const closed = hintsSent(17816);
-        application.view()->onHint = [&f](qrx::IHint& h) {
-            if (h.getType() == 17816)
-                std::rethrow_exception(f.error);
-        };
+        throwOnHint(17816, f.error);
         EXPECT_NO_THROW(sim::clickButton(sim::childWindow(window, 162)));
         EXPECT_NO_THROW(sim::pressKey(sim::childWindow(window, 154), VK_ESCAPE));
         EXPECT_EQ(hintsSent(17816), closed + 2);

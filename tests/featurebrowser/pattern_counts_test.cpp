@@ -113,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
             {sim::hole(L"H1"), sim::pattern(L"P1").master(L"H1").instances({3}),
              sim::pattern(L"P2").currentBody().master(L"P1").instances({2})},
             {{L"H1", 9}}),
+        // Names and the master type are matched exactly: P names only P1, and is no
+        // current-body pattern. So P1's masters are collected, {H2}: 2 x 3.
+        one("OnlyTheExactNamesAndMasterTypeCount",
+            {sim::hole(L"H1").count(4), sim::hole(L"H2"),
+             sim::pattern(L"P1").master(L"H2").instances({3}),
+             sim::pattern(L"P")
+                 .attr(L"PatternMaster ", {sim::text(L"H1")})
+                 .attr(L"patternmaster", {sim::text(L"H1")})
+                 .attr(L"PatternMasterType", {sim::text(L"current_body"), sim::text(L"BODY")})
+                 .master(L"P1")
+                 .instances({2})},
+            {{L"H1", 4}, {L"H2", 6}}),
         one("CountsWrapAroundAtTheLimits",
             {sim::hole(L"H1").count(INT_MAX), sim::hole(L"H2").count(INT_MIN),
              sim::pattern(L"P").master(L"H1").instances({INT_MAX, 2}),
@@ -176,6 +188,16 @@ TEST(PatternStep, NestedTotalMultipliesByTheFirstHeldMasterInUtf16Order) {
     EXPECT_EQ(model.record(kBody, fullwidth)->instanceCount, 10);
 }
 
+// A key whose table entry holds no record names a master without a record.
+TEST(PatternStep, AnEntryWithoutARecordIsNoMaster) {
+    sim::FeatureSchema model;
+    model.component(kBody, {sim::hole(L"H1").count(5),
+                            sim::pattern(L"P").master(L"N").master(L"H1").instances({2})});
+    model.schema()->components.front().features[L"N"] = nullptr;
+    applyPatternCounts(1, model.schema());
+    EXPECT_EQ(model.record(kBody, L"H1")->instanceCount, 7);
+}
+
 TEST(PatternStep, HasPatternsReadsTheKindCount) {
     EXPECT_FALSE(hasPatterns(nullptr));
     auto features = std::make_shared<qrxsg::SCFeatures>();
@@ -222,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PatternInstanceCount,
     ::testing::Values(
         CountCase{"NoGroupsInfoCodeZero", {}, 0, 1}, CountCase{"NoGroupsInfoCodeOne", {}, 1, 0},
+        CountCase{"NoGroupsInfoCodeTwo", {}, 2, 0},
+        CountCase{"NoGroupsInfoCodeNegative", {}, -1, 0},
         CountCase{"CountListSums", {{count({sim::ints({2, 3})})}}, 1, 5},
         CountCase{"CountListsAcrossGroups",
                   {{count({sim::ints({2}), sim::ints({3})})}, {count({sim::ints({4})})}},
