@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CountArithmetic.h"
+#include "FeatureTexts.h"
 
 // How the step treats patterns that are reached more than once.
 //
@@ -81,9 +82,7 @@ int instanceCountOf(int infoCode, FeatureRecord const& pattern) {
                     auto const* list = std::get_if<qrxsg::FeatureList<int>>(&value);
                     if (list == nullptr)
                         continue;
-                    // The element count, but never more than the elements held.
-                    size_t const n = std::min(static_cast<size_t>(std::max(list->count, 0)),
-                                              list->elements.size());
+                    size_t const n = listLength(*list);
                     for (size_t i = 0; i < n; ++i)
                         sum = wrappingAdd(sum, list->elements[i]);
                     if (n > 0)
