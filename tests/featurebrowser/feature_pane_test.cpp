@@ -164,12 +164,15 @@ TEST_F(Pane, TheReportWindowCoversThePaneAndFollowsItsSize) {
     EXPECT_EQ(r.bottom - r.top, p.bottom - p.top);
     EXPECT_TRUE(sim::isVisible(report()));
 
+    // Fitting the report window to the pane also shows it.
+    pane().reportWindow->ShowWindow(SW_HIDE);
     sim::resizeWindow(window(), 350, 420);
     r = sim::windowRect(report());
     EXPECT_EQ(r.left, p.left);
     EXPECT_EQ(r.top, p.top);
     EXPECT_EQ(r.right - r.left, 350);
     EXPECT_EQ(r.bottom - r.top, 420);
+    EXPECT_TRUE(sim::isVisible(report()));
 }
 
 TEST_F(Pane, ReportRectIsTheRectangleAsCreatedAndIsLeftAloneWithoutAWindow) {

@@ -8,6 +8,7 @@
 #include <qrxsg/SCInfo.h>
 #include <qrxsg/Value.h>
 #include <sim/analytics.h>
+#include <sim/bars.h>
 #include <sim/features.h>
 #include <sim/host.h>
 #include <sim/import.h>
@@ -279,6 +280,29 @@ TEST_F(FeaturesCommand, FeaturesImportedButNoneFoundChangeNothing) {
     EXPECT_TRUE(sim::messageBoxes().empty());
     EXPECT_TRUE(sim::taskDialogs().empty());
     EXPECT_FALSE(stateAfterUpdate(kOnChecked).enabled);
+}
+
+TEST_F(FeaturesCommand, EveryUseShowsTheToolsCategoryAndAnOpeningShowsItAgain) {
+    HWND bar = sim::makeRibbon({{L"Home", {}}, {L"View", {}}, {L"Tools", {}}}, 1);
+    plugin.AddToRibbon(bar, std::make_shared<sim::ResourceManager>());
+    auto activations = [bar] {
+        sim::RibbonState s;
+        EXPECT_TRUE(sim::ribbon(bar, &s));
+        return s.activationsForced.size();
+    };
+    size_t const before = activations();
+    open();
+    setPreference(false);
+    plugin.togglePane();  // refused by the preference, after the category is shown
+    EXPECT_EQ(activations(), before + 1);
+
+    plugin.preferences = std::make_shared<qrx::Preferences>();
+    setPreference(true);
+    plugin.togglePane();
+    ASSERT_TRUE(plugin.paneOpen);
+    EXPECT_EQ(activations(), before + 3);
+    plugin.togglePane();
+    EXPECT_EQ(activations(), before + 4);
 }
 
 TEST_F(FeaturesCommand, WithThePreferenceOffTheUseShowsTheTaskDialog) {

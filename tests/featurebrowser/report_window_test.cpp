@@ -282,12 +282,18 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
 TEST_F(ReportWindow, AnchorsMoveTheButtonsWithTheWindowsGrowth) {
     open();
     RECT before = sim::windowRect(sim::childWindow(window(), 162));
+    RECT noteBefore = sim::windowRect(sim::childWindow(window(), 156));
     RECT size = sim::windowRect(window());
     sim::resizeWindow(window(), size.right - size.left + 50, size.bottom - size.top + 30);
     RECT after = sim::windowRect(sim::childWindow(window(), 162));
     EXPECT_EQ(after.left - before.left, 50);
     EXPECT_EQ(after.top - before.top, 30);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
+    // The note keeps its left edge and widens with the window.
+    RECT noteAfter = sim::windowRect(sim::childWindow(window(), 156));
+    EXPECT_EQ(noteAfter.left, noteBefore.left);
+    EXPECT_EQ(noteAfter.right - noteBefore.right, 50);
+    EXPECT_EQ(noteAfter.top - noteBefore.top, 30);
 }
 
 TEST_F(ReportWindow, CloseSendsOneHintAndLeavesTheWindowAsItWas) {

@@ -24,7 +24,6 @@ class ComponentRows {
     void appendTo(std::vector<FeatureRow>& rows) const;
 
     size_t size() const { return rows_.size(); }
-    bool empty() const { return rows_.empty(); }
 
   private:
     struct Key {

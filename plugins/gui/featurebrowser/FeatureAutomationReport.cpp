@@ -60,12 +60,6 @@ std::filesystem::path filePath(std::wstring const& name) {
     return std::filesystem::u8path(qrxsgutils::StringUtils::convert(name));
 }
 
-std::wstring const& value(FeatureRow const& row, std::wstring const& key) {
-    static const std::wstring kNone;
-    auto it = row.find(key);
-    return it == row.end() ? kNone : it->second;
-}
-
 }  // namespace
 
 FeatureAutomationReport::FeatureAutomationReport(std::shared_ptr<qrx::IDocument> const& doc,
@@ -110,9 +104,9 @@ void FeatureAutomationReport::writeRow(FeatureRow const& row) {
     line << computeTime;
     for (std::wstring const* key :
          {&kRowComponentName, &kRowFeatureType, &kRowFeatureCount, &kRowFeatureUnit})
-        line << L',' << field(value(row, *key));
-    line << L',' << quoted(value(row, kRowFeatureDefinition)) << L','
-         << quoted(value(row, kRowFeaturePositions)) << L'\n';
+        line << L',' << field(rowValue(row, *key));
+    line << L',' << quoted(rowValue(row, kRowFeatureDefinition)) << L','
+         << quoted(rowValue(row, kRowFeaturePositions)) << L'\n';
     writeText(file, line.str());
     file.flush();
 }

@@ -1,5 +1,6 @@
 #include "FeatureDataModel.h"
 
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -45,7 +46,8 @@ const std::wstring kPartSeparator = L"; ";
 std::wstring const& featureTypeText(int kind) {
     static const std::wstring texts[] = {L"Extrude", L"Revolve", L"Hole", L"Chamfer", L"Fillet"};
     static const std::wstring none;
-    return kind >= qrxsg::kExtrude && kind <= qrxsg::kFillet ? texts[kind] : none;
+    // Kinds 0 to 4, in that order.
+    return kind >= 0 && kind < static_cast<int>(std::size(texts)) ? texts[kind] : none;
 }
 
 FeatureDataModel::FeatureDataModel(std::shared_ptr<qrx::IDocument> const& doc) : document(doc) {}
@@ -81,7 +83,7 @@ void FeatureDataModel::buildComponentRows(qrxsg::ComponentFeatures const& compon
                                           ComponentRows& rows) const {
     for (auto const& entry : component.features) {
         std::shared_ptr<qrxsg::FeatureRecord> const& record = entry.second;
-        if (!record || record->kind == qrxsg::kPattern || record->kind == qrxsg::kUnlisted)
+        if (!record || record->kind == kPatternKind || record->kind == kUnlistedKind)
             continue;
         std::wstring definition;
         std::wstring positions;

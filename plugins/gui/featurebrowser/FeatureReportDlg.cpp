@@ -74,13 +74,6 @@ bool parseInt(std::wstring const& piece, int* value) {
     return true;
 }
 
-// The row's entry for the key; a row lacks none of its keys, but a missing one shows empty.
-std::wstring const& entry(FeatureRow const& row, const wchar_t* key) {
-    static std::wstring const none;
-    auto it = row.find(key);
-    return it == row.end() ? none : it->second;
-}
-
 // The control's rectangle in its parent's client coordinates; false when it has no window.
 bool clientRectOf(CWnd const& control, CWnd const& parent, CRect* rect) {
     if (!control.GetSafeHwnd())
@@ -332,7 +325,7 @@ void FeatureReportDlg::fillRecords() {
             CXTPReportRecord* record = reportControl.AddRecord(new CXTPReportRecord);
             record->SetExpanded(FALSE);
             for (int c = 0; c < static_cast<int>(sizeof kColumns / sizeof kColumns[0]); ++c) {
-                std::wstring const& value = entry(row, kColumns[c].key);
+                std::wstring const& value = rowValue(row, kColumns[c].key);
                 if (c == kCountColumn) {
                     int count = 0;
                     parseInt(value, &count);
@@ -345,7 +338,7 @@ void FeatureReportDlg::fillRecords() {
                     record->AddItem(new CXTPReportRecordItemText(value.c_str()));
                 }
             }
-            addRecordIds(record->GetIndex(), entry(row, L"FeatureID"));
+            addRecordIds(record->GetIndex(), rowValue(row, kRowFeatureID));
         }
     }
 }

@@ -16,3 +16,10 @@ inline const std::wstring kRowFeatureUnit = L"FeatureUnit";
 inline const std::wstring kRowFeatureDefinition = L"FeatureDefinition";
 inline const std::wstring kRowFeaturePositions = L"FeaturePositions";
 inline const std::wstring kRowFeatureID = L"FeatureID";
+
+// The row's value of the key; a row lacks none of its keys, but a missing one reads empty.
+inline std::wstring const& rowValue(FeatureRow const& row, std::wstring const& key) {
+    static const std::wstring none;
+    auto it = row.find(key);
+    return it == row.end() ? none : it->second;
+}

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CountArithmetic.h"
+#include "FeatureTexts.h"
+#include "SchemaNumbers.h"
 
 // How the step treats patterns that are reached more than once.
 //
@@ -81,9 +83,7 @@ int instanceCountOf(int infoCode, FeatureRecord const& pattern) {
                     auto const* list = std::get_if<qrxsg::FeatureList<int>>(&value);
                     if (list == nullptr)
                         continue;
-                    // The element count, but never more than the elements held.
-                    size_t const n = std::min(static_cast<size_t>(std::max(list->count, 0)),
-                                              list->elements.size());
+                    size_t const n = listLength(*list);
                     for (size_t i = 0; i < n; ++i)
                         sum = wrappingAdd(sum, list->elements[i]);
                     if (n > 0)
@@ -182,7 +182,7 @@ class PatternGraph {
         nodeOfEntry_.assign(table.size(), 0);
         plainOfEntry_.assign(table.size(), 0);
         for (auto it = table.begin(); it != table.end(); ++it)
-            if (it->second && it->second->kind == qrxsg::kPattern)
+            if (it->second && it->second->kind == kPatternKind)
                 patterns_.push_back({it->second.get(), static_cast<uint32_t>(it - table.begin())});
         std::sort(patterns_.begin(), patterns_.end(), [](auto const& a, auto const& b) {
             return std::less<FeatureRecord*>()(a.first, b.first);
@@ -201,7 +201,7 @@ class PatternGraph {
     std::vector<uint32_t> patternEntries() const {
         std::vector<uint32_t> nodes;
         for (auto it = table_.begin(); it != table_.end(); ++it)
-            if (it->second && it->second->kind == qrxsg::kPattern)
+            if (it->second && it->second->kind == kPatternKind)
                 nodes.push_back(nodeOfEntry_[static_cast<size_t>(it - table_.begin())]);
         return nodes;
     }
@@ -543,7 +543,7 @@ class PatternGraph {
                 if (found == table_.end() || !found->second) {
                     absentKeys_.push_back(text);
                     ops.push_back({OpKind::Absent, static_cast<uint32_t>(absentKeys_.size() - 1)});
-                } else if (found->second->kind == qrxsg::kPattern) {
+                } else if (found->second->kind == kPatternKind) {
                     ops.push_back({OpKind::Pattern, nodeOfEntry_[found - table_.begin()]});
                 } else {
                     ops.push_back({OpKind::Plain, plainIndex(found - table_.begin())});
@@ -919,7 +919,7 @@ size_t patternPathBytes(HPS::ComponentPath const& path) {
 bool hasPatterns(std::shared_ptr<qrxsg::SCFeatures> const& features) {
     if (!features)
         return false;
-    auto it = features->kindCounts.find(qrxsg::kPattern);
+    auto it = features->kindCounts.find(kPatternKind);
     return it != features->kindCounts.end() && it->second != 0;
 }
 
@@ -934,7 +934,7 @@ void applyPatternCounts(int infoCode, std::shared_ptr<qrxsg::SCFeatures> const& 
         bool nested = false;
         bool any = false;
         for (auto const& entry : table)
-            any = any || (entry.second && entry.second->kind == qrxsg::kPattern);
+            any = any || (entry.second && entry.second->kind == kPatternKind);
         if (!any)
             continue;
         // The component's allowance for paths is fixed as its turn begins.
