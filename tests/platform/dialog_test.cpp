@@ -24,7 +24,7 @@ class SampleDialog : public CDialog {
     SampleDialog() : CDialog(300) {}
 
     BOOL OnInitDialog() override {
-        initSawControls = GetDlgItem(11) != nullptr;
+        initSawControls = sim::childWindow(m_hWnd, 11) != nullptr;
         BOOL result = CDialog::OnInitDialog();
         boundInInit = frame.GetSafeHwnd() != nullptr;
         return result;
@@ -109,16 +109,16 @@ TEST_F(Dialogs, InitDialogRunsDataExchangeWhichBindsTheMembers) {
     EXPECT_TRUE(dlg.boundInInit);
     EXPECT_EQ(dlg.exchanges, 1);
     EXPECT_EQ(dlg.frame.GetSafeHwnd(), sim::childWindow(dlg.GetSafeHwnd(), 11));
-    EXPECT_EQ(dlg.GetDlgItem(13), &dlg.go);
+    EXPECT_EQ(CWnd::FromHandle(sim::childWindow(dlg.GetSafeHwnd(), 13)), &dlg.go);
     EXPECT_EQ(CWnd::FromHandle(dlg.go.GetSafeHwnd()), &dlg.go);
     EXPECT_EQ(dlg.missing.GetSafeHwnd(), nullptr);
     // The member without a window takes every operation without effect.
-    dlg.missing.MoveWindow(0, 0, 10, 10);
+    dlg.missing.SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER);
     dlg.missing.SetWindowText(L"x");
     // A second exchange leaves the bound members alone.
     dlg.UpdateData(FALSE);
     EXPECT_EQ(dlg.exchanges, 2);
-    EXPECT_EQ(dlg.GetDlgItem(13), &dlg.go);
+    EXPECT_EQ(CWnd::FromHandle(sim::childWindow(dlg.GetSafeHwnd(), 13)), &dlg.go);
     // The members' windows go with the dialog's.
     dlg.DestroyWindow();
     EXPECT_EQ(dlg.go.GetSafeHwnd(), nullptr);

@@ -51,8 +51,8 @@ TEST(Resources, IconGroupsLoadByIdWithTheirImageSizes) {
     CWnd w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0));
     EXPECT_EQ(w.SetIcon(icon, TRUE), nullptr);
-    EXPECT_EQ(w.GetIcon(TRUE), icon);
-    EXPECT_EQ(w.GetIcon(FALSE), nullptr);
+    EXPECT_EQ(qrxplat::windowIcon(w.GetSafeHwnd(), ICON_BIG), icon);
+    EXPECT_EQ(qrxplat::windowIcon(w.GetSafeHwnd(), ICON_SMALL), nullptr);
     EXPECT_EQ(sim::windowIconId(w.GetSafeHwnd(), ICON_BIG), 7u);
 }
 

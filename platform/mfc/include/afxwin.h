@@ -248,38 +248,19 @@ class MFC_API CWnd : public CCmdTarget {
     virtual BOOL DestroyWindow();
     // The object takes over an existing window (its messages now reach this object's map).
     BOOL SubclassWindow(HWND hWnd);
-    // Gives the window back to default processing; answers its handle.
-    HWND UnsubclassWindow();
-
-    CWnd* GetDlgItem(int nID) const;
-    int GetDlgCtrlID() const;
-    CWnd* GetParent() const;
-    DWORD GetStyle() const;
 
     // Screen coordinates.
     void GetWindowRect(LPRECT lpRect) const;
-    void GetClientRect(LPRECT lpRect) const;
-    void ScreenToClient(LPPOINT lpPoint) const;
     void ScreenToClient(LPRECT lpRect) const;
-    void ClientToScreen(LPPOINT lpPoint) const;
-    void ClientToScreen(LPRECT lpRect) const;
-    // In the parent's client coordinates.
-    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
-    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
-    // The z-order is not kept; pWndInsertAfter is ignored.
+    // In the parent's client coordinates; the z-order is not kept (pWndInsertAfter is ignored).
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void Invalidate(BOOL bErase = TRUE);
 
     void SetWindowText(LPCTSTR lpszString);
-    int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
-    int GetWindowTextLength() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    HICON GetIcon(BOOL bBigIcon) const;
 
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // Offered each posted message before it is dispatched, from the focus window up through
     // its parents; TRUE consumes it.
     virtual BOOL PreTranslateMessage(MSG* pMsg);

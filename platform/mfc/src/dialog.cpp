@@ -91,7 +91,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     }
     if (!IsWindow(self))
         return FALSE;
-    SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
+    SendMessageW(m_hWnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
     if (!IsWindow(self))
         return FALSE;
     if (t->style & WS_VISIBLE)

@@ -193,44 +193,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     return TRUE;
 }
 
-HWND CWnd::UnsubclassWindow() {
-    HWND h = m_hWnd;
-    if (h)
-        qrxplat::subclassWindow(h, nullptr, nullptr);
-    m_hWnd = nullptr;
-    return h;
-}
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    return m_hWnd ? FromHandle(qrxplat::childById(m_hWnd, nID)) : nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const {
-    return qrxplat::controlId(m_hWnd);
-}
-
-CWnd* CWnd::GetParent() const {
-    return m_hWnd ? FromHandle(qrxplat::parentOf(m_hWnd)) : nullptr;
-}
-
-DWORD CWnd::GetStyle() const {
-    return qrxplat::windowStyle(m_hWnd);
-}
-
 void CWnd::GetWindowRect(LPRECT lpRect) const {
     qrxplat::windowRect(m_hWnd, lpRect);
-}
-
-void CWnd::GetClientRect(LPRECT lpRect) const {
-    qrxplat::clientRect(m_hWnd, lpRect);
-}
-
-void CWnd::ScreenToClient(LPPOINT p) const {
-    if (!m_hWnd || !p)
-        return;
-    POINT o = qrxplat::clientOrigin(m_hWnd);
-    p->x -= o.x;
-    p->y -= o.y;
 }
 
 void CWnd::ScreenToClient(LPRECT r) const {
@@ -238,30 +202,6 @@ void CWnd::ScreenToClient(LPRECT r) const {
         return;
     POINT o = qrxplat::clientOrigin(m_hWnd);
     *r = {r->left - o.x, r->top - o.y, r->right - o.x, r->bottom - o.y};
-}
-
-void CWnd::ClientToScreen(LPPOINT p) const {
-    if (!m_hWnd || !p)
-        return;
-    POINT o = qrxplat::clientOrigin(m_hWnd);
-    p->x += o.x;
-    p->y += o.y;
-}
-
-void CWnd::ClientToScreen(LPRECT r) const {
-    if (!m_hWnd || !r)
-        return;
-    POINT o = qrxplat::clientOrigin(m_hWnd);
-    *r = {r->left + o.x, r->top + o.y, r->right + o.x, r->bottom + o.y};
-}
-
-void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL) {
-    qrxplat::setWindowPos(m_hWnd, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) {
-    if (r)
-        MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags) {
@@ -281,36 +221,13 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
         ::InvalidateRect(m_hWnd, lpRect, bErase);
 }
 
-void CWnd::Invalidate(BOOL bErase) {
-    InvalidateRect(nullptr, bErase);
-}
-
 void CWnd::SetWindowText(LPCTSTR lpszString) {
     qrxplat::setWindowText(m_hWnd, lpszString ? lpszString : L"");
 }
 
-int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
-    if (!m_hWnd || !lpszStringBuf || nMaxCount <= 0)
-        return 0;
-    return static_cast<int>(SendMessage(WM_GETTEXT, static_cast<WPARAM>(nMaxCount),
-                                        reinterpret_cast<LPARAM>(lpszStringBuf)));
-}
-
-int CWnd::GetWindowTextLength() const {
-    return static_cast<int>(SendMessage(WM_GETTEXTLENGTH));
-}
-
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
-HICON CWnd::GetIcon(BOOL bBigIcon) const {
-    return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return m_hWnd ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
+    return reinterpret_cast<HICON>(::SendMessageW(
+        m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) {

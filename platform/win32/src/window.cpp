@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <map>
 #include <memory>
 
@@ -168,17 +167,6 @@ LRESULT defaultWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTEXT:
             w->spec.text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
             return TRUE;
-        case WM_GETTEXTLENGTH:
-            return static_cast<LRESULT>(w->spec.text.size());
-        case WM_GETTEXT: {
-            auto* out = reinterpret_cast<LPWSTR>(lParam);
-            if (!out || wParam == 0)
-                return 0;
-            size_t n = std::min<size_t>(w->spec.text.size(), wParam - 1);
-            std::wmemcpy(out, w->spec.text.data(), n);
-            out[n] = L'\0';
-            return static_cast<LRESULT>(n);
-        }
         case WM_SETICON: {
             if (wParam > ICON_BIG)
                 return 0;
@@ -186,8 +174,6 @@ LRESULT defaultWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             w->icons[wParam] = reinterpret_cast<HICON>(lParam);
             return reinterpret_cast<LRESULT>(previous);
         }
-        case WM_GETICON:
-            return wParam > ICON_BIG ? 0 : reinterpret_cast<LRESULT>(w->icons[wParam]);
         case WM_NCCREATE:
             return TRUE;
         default:
