@@ -6,6 +6,7 @@
 #include <qrxui/QuorvexCategory.h>
 
 #include <memory>
+#include <vector>
 
 #include <sim/bars.h>
 #include <sim/sim.h>
@@ -13,6 +14,24 @@
 #include "gdi.h"
 
 namespace {
+
+// The controls' kept state, read as sim reads it.
+struct ElementPeek : CMFCRibbonBaseElement {
+    static constexpr auto id = &ElementPeek::m_nID;
+};
+struct PanelPeek : CMFCRibbonPanel {
+    static constexpr auto elements = &PanelPeek::m_arElements;
+};
+struct TabsPeek : CMFCBaseTabCtrl {
+    static constexpr auto tabs = &TabsPeek::m_arTabs;
+};
+
+std::vector<UINT> elementIds(CMFCRibbonPanel const& panel) {
+    std::vector<UINT> ids;
+    for (CMFCRibbonBaseElement const* e : panel.*PanelPeek::elements)
+        ids.push_back(e->*ElementPeek::id);
+    return ids;
+}
 
 HBITMAP bitmap(int width, int height) {
     return qrxplat::createBitmap({width, height, L"test.dll", 7});
@@ -57,9 +76,7 @@ TEST(Ribbon, ElementsPanelsAndCategoriesAreTakenOnlyWhereTheyFit) {
     panel.Add(new CMFCRibbonButton(2, L"Two"));
     EXPECT_EQ(panel.Insert(new CMFCRibbonButton(3, L"Three"), 0), TRUE);
     ASSERT_EQ(panel.GetCount(), 3);
-    EXPECT_EQ(panel.GetElement(0)->GetID(), 3u);
-    EXPECT_EQ(panel.GetElement(2)->GetID(), 2u);
-    EXPECT_EQ(panel.GetElement(3), nullptr);
+    EXPECT_EQ(elementIds(panel), (std::vector<UINT>{3, 1, 2}));
 
     QuorvexCategory category;
     EXPECT_EQ(category.InsertPanel(-1, L"A", nullptr, nullptr), nullptr);
@@ -93,8 +110,9 @@ TEST(OutlookBar, ShowTabKeepsTheTabAndItsWindowAndAnswersOutOfRange) {
     ASSERT_EQ(tabs.GetTabsNum(), 1);
     EXPECT_EQ(tabs.ShowTab(1, FALSE), FALSE);
     EXPECT_EQ(tabs.ShowTab(0, FALSE), TRUE);
-    EXPECT_FALSE(tabs.IsTabVisible(0));
-    EXPECT_EQ(tabs.GetTabWnd(0), &pane);
+    auto const& kept = tabs.*TabsPeek::tabs;
+    EXPECT_FALSE(kept[0].visible);
+    EXPECT_EQ(kept[0].wnd, &pane);
     CString label;
     EXPECT_EQ(tabs.GetTabLabel(0, label), TRUE);
     EXPECT_EQ(label, L"Features");

@@ -17,7 +17,19 @@ namespace {
 // Reads the stand-ins' protected state: a member pointer named through a derived class applies
 // to every object of the base.
 struct ElementPeek : CMFCRibbonBaseElement {
+    static constexpr auto id = &ElementPeek::m_nID;
+    static constexpr auto text = &ElementPeek::m_strText;
     static constexpr auto toolTip = &ElementPeek::m_strToolTip;
+};
+struct RibbonButtonPeek : CMFCRibbonButton {
+    static constexpr auto smallImage = &RibbonButtonPeek::m_nSmallImageIndex;
+    static constexpr auto largeImage = &RibbonButtonPeek::m_nLargeImageIndex;
+};
+struct PanelPeek : CMFCRibbonPanel {
+    static constexpr auto elements = &PanelPeek::m_arElements;
+};
+struct CategoryPeek : CMFCRibbonCategory {
+    static constexpr auto visible = &CategoryPeek::m_bIsVisible;
 };
 struct ButtonPeek : QrxRibbonButton {
     static constexpr auto engName = &ButtonPeek::m_engName;
@@ -148,23 +160,22 @@ bool ribbon(HWND h, RibbonState* state) {
         RibbonCategoryState cs;
         cs.name = c->GetName();
         cs.quorvex = c->IsKindOf(RUNTIME_CLASS(QuorvexCategory)) != FALSE;
-        cs.visible = c->IsVisible() != FALSE;
+        cs.visible = c->*CategoryPeek::visible != FALSE;
         cs.smallImages = imageIds(c->GetSmallImages());
         cs.largeImages = imageIds(c->GetLargeImages());
         for (int p = 0; p < c->GetPanelCount(); ++p) {
             CMFCRibbonPanel* panel = c->GetPanel(p);
             RibbonPanelState ps;
             ps.name = panel->GetName();
-            for (int e = 0; e < panel->GetCount(); ++e) {
-                CMFCRibbonBaseElement* element = panel->GetElement(e);
+            for (CMFCRibbonBaseElement* element : panel->*PanelPeek::elements) {
                 RibbonElementState es;
                 es.className = element->GetRuntimeClass()->m_lpszClassName;
-                es.id = element->GetID();
-                es.text = element->GetText();
+                es.id = element->*ElementPeek::id;
+                es.text = (element->*ElementPeek::text).GetString();
                 es.toolTip = (element->*ElementPeek::toolTip).GetString();
                 if (auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, element)) {
-                    es.smallImage = button->GetImageIndex(FALSE);
-                    es.largeImage = button->GetImageIndex(TRUE);
+                    es.smallImage = button->*RibbonButtonPeek::smallImage;
+                    es.largeImage = button->*RibbonButtonPeek::largeImage;
                 }
                 if (auto* host = DYNAMIC_DOWNCAST(QrxRibbonButton, element))
                     es.engName = host->*ButtonPeek::engName;
