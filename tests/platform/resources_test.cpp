@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <afxtoolbarimages.h>
 #include <afxwin.h>
 #include <resource_section.h>
 
+#include <sim/bars.h>
 #include <sim/sim.h>
 #include <sim/windows.h>
 
@@ -67,6 +69,18 @@ TEST(Resources, PngResourcesAreTheFilesBytes) {
     EXPECT_FALSE(qrxplat::pngSize(png->data, 10, &w, &h));
     EXPECT_EQ(qrxres::findBinary(testModule(), L"PNG", 7), nullptr);
     EXPECT_EQ(qrxres::findBinary(testModule(), nullptr, 8), nullptr);
+
+    // A PNG image holds one bitmap, whatever it loaded before, and deletes it when it goes.
+    int before = sim::liveBitmaps();
+    {
+        CPngImage image;
+        EXPECT_TRUE(image.Load(8, testModule()));
+        EXPECT_TRUE(image.Load(8, testModule()));
+        EXPECT_FALSE(image.Load(7, testModule()));  // an icon, not a PNG: the image stays
+        EXPECT_EQ(sim::liveBitmaps(), before + 1);
+        EXPECT_NE(static_cast<HBITMAP>(image), nullptr);
+    }
+    EXPECT_EQ(sim::liveBitmaps(), before);
 }
 
 TEST(Clipboard, FollowsWindowsOpenEmptySetCloseRules) {

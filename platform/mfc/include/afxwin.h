@@ -278,10 +278,6 @@ class MFC_API CWnd : public CCmdTarget {
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Windows' default processing of the message.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // Default processing of the message being handled.
-    LRESULT Default();
-    // After the window is gone (WM_NCDESTROY); the object itself stays.
-    virtual void PostNcDestroy();
 
     // Default handlers: default processing.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -303,7 +299,6 @@ class MFC_API CDataExchange {
     // The control's window, or null when the dialog has none with that id.
     HWND PrepareCtrl(int nIDC);
 
-    BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };
 
@@ -331,9 +326,6 @@ class MFC_API CDialog : public CWnd {
   protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-
-    UINT m_nIDHelp;  // the template id given to the constructor
-    CWnd* m_pParentWnd;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -365,8 +357,6 @@ class MFC_API CGdiObject : public CObject {
     ~CGdiObject() override;
     CGdiObject(CGdiObject const&) = delete;
     CGdiObject& operator=(CGdiObject const&) = delete;
-
-    BOOL DeleteObject();
 
     HANDLE m_hObject;
 };

@@ -30,8 +30,8 @@ RECT pixels(short x, short y, short cx, short cy) {
 
 // ---- data exchange
 
-CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+// Here the exchange only binds controls, which goes the same way in both directions.
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL) : m_pDlgWnd(pDlgWnd) {}
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
     if (!m_pDlgWnd || !m_pDlgWnd->m_hWnd)
@@ -54,10 +54,10 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 END_MESSAGE_MAP()
 
-CDialog::CDialog() : m_nIDHelp(0), m_pParentWnd(nullptr) {}
+CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+// The dialogs are modeless: Create names the template and the parent.
+CDialog::CDialog(UINT, CWnd*) {}
 
 CDialog::~CDialog() = default;
 
@@ -68,7 +68,6 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
         qrxres::findDialogAnywhere(AfxGetResourceHandle(), nIDTemplate);
     if (!t)
         return FALSE;
-    m_pParentWnd = pParentWnd;
     RECT r = pixels(t->x, t->y, t->cx, t->cy);
     DWORD style = t->style & ~static_cast<DWORD>(WS_VISIBLE);  // shown after WM_INITDIALOG
     if (!CreateEx(t->exStyle, L"#32770", t->caption ? t->caption : L"", style, r, pParentWnd, 0))

@@ -56,9 +56,6 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 
 namespace {
 
-// The message being handled on this thread, for CWnd::Default.
-thread_local MSG currentMessage{};
-
 // Objects that FromHandle made for windows that no object owns; dropped with their window.
 std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
     static std::map<HWND, std::unique_ptr<CWnd>> t;
@@ -106,15 +103,10 @@ const AFX_MSGMAP_ENTRY* findEntry(const AFX_MSGMAP* map, UINT message, UINT code
 
 }  // namespace
 
-LRESULT AfxCallWndProc(CWnd* wnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG previous = currentMessage;
-    currentMessage = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+LRESULT AfxCallWndProc(CWnd* wnd, HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = wnd->WindowProc(message, wParam, lParam);
-    currentMessage = previous;
-    if (message == WM_NCDESTROY) {
+    if (message == WM_NCDESTROY)
         wnd->m_hWnd = nullptr;
-        wnd->PostNcDestroy();  // may delete the object
-    }
     return result;
 }
 
@@ -277,14 +269,6 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_hWnd ? qrxplat::defaultWindowProc(m_hWnd, message, wParam, lParam) : 0;
 }
-
-LRESULT CWnd::Default() {
-    if (currentMessage.hwnd != m_hWnd)
-        return 0;  // not inside a message of this window
-    return DefWindowProc(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
-}
-
-void CWnd::PostNcDestroy() {}
 
 // The default handlers do what default processing does with their message, also when called
 // directly outside of it.
