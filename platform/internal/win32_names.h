@@ -42,10 +42,6 @@ typedef unsigned char BYTE;
 #define SWP_NOMOVE 0x0002
 #define SWP_HIDEWINDOW 0x0080
 
-#define SM_CYSCREEN 1
-#define COLOR_WINDOW 5
-#define COLOR_BTNFACE 15
-
 #define IDOK 1
 
 // Messages are delivered synchronously to the window's procedure.
