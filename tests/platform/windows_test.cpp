@@ -33,12 +33,15 @@ class Probe : public CWnd {
     }
 
     int createResult = 0;
+    bool destroyInCreate = false;
     WPARAM consumeKey = 0;
     SHORT controlStateAtKey = 0;
 
   protected:
     afx_msg int OnCreate(LPCREATESTRUCT cs) {
         note(name_ + ".create " + std::to_string(cs->cx) + "x" + std::to_string(cs->cy));
+        if (destroyInCreate)
+            DestroyWindow();
         return createResult;
     }
     afx_msg void OnSize(UINT, int cx, int cy) {
@@ -146,11 +149,17 @@ TEST_F(Windows, CreationSendsCreateSizeAndShowInThatOrder) {
 }
 
 TEST_F(Windows, CreateRefusedByOnCreateLeavesNoWindow) {
-    Probe w("w");
-    w.createResult = -1;
-    EXPECT_FALSE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
-    EXPECT_EQ(w.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(log.back(), "w.destroy");
+    for (bool destroyInCreate : {false, true}) {
+        SCOPED_TRACE(destroyInCreate ? "destroyed in OnCreate" : "OnCreate answers -1");
+        log.clear();
+        Probe w("w");
+        w.createResult = destroyInCreate ? 0 : -1;
+        w.destroyInCreate = destroyInCreate;
+        EXPECT_FALSE(
+            w.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10}, nullptr, 0));
+        EXPECT_EQ(w.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"w.create 10x10", "w.destroy"}));
+    }
 }
 
 TEST_F(Windows, ChildWithoutParentWindowIsNotCreated) {
@@ -158,6 +167,13 @@ TEST_F(Windows, ChildWithoutParentWindowIsNotCreated) {
     Probe child("c");
     EXPECT_FALSE(child.Create(nullptr, L"", WS_CHILD, RECT{0, 0, 1, 1}, &parent, 1));
     EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+    // Nor any window of a parent that is gone.
+    CWnd gone;
+    makeTop(gone);
+    qrxplat::WindowSpec spec;
+    spec.parent = gone.GetSafeHwnd();
+    gone.DestroyWindow();
+    EXPECT_EQ(qrxplat::createWindow(spec), nullptr);
 }
 
 TEST_F(Windows, DerivedMapComesFirstAndTheBaseMapStillAnswers) {
@@ -292,8 +308,10 @@ TEST_F(Windows, DestroyWindowSendsDestroyParentFirstAndForgetsTheChildren) {
     makeChild(child, top, 1);
     HWND topHandle = top.GetSafeHwnd();
     HWND childHandle = child.GetSafeHwnd();
+    sim::pressKey(childHandle, 'A');
     log.clear();
     EXPECT_TRUE(top.DestroyWindow());
+    EXPECT_EQ(sim::focusWindow(), nullptr);  // the focus went with its window
     EXPECT_EQ(log, (std::vector<std::string>{"top.destroy", "child.destroy"}));
     EXPECT_EQ(top.GetSafeHwnd(), nullptr);
     EXPECT_EQ(child.GetSafeHwnd(), nullptr);

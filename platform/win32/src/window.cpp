@@ -134,12 +134,10 @@ HWND createWindow(WindowSpec const& spec) {
         destroyWindow(h);
         return nullptr;
     }
-    if (!find(h))
-        return nullptr;  // destroyed by its own WM_CREATE
     sendSize(h);
     if (visible)
         showWindow(h, SW_SHOW);
-    return find(h) ? h : nullptr;
+    return find(h) ? h : nullptr;  // null when a handler destroyed it
 }
 
 bool subclassWindow(HWND h, WindowProcFn proc, void* owner) {
@@ -334,7 +332,6 @@ void destroyAllWindows() {
             break;
         destroyWindow(top);
     }
-    desktop().focus = nullptr;
 }
 
 std::vector<HWND> allWindows() {
