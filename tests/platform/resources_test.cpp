@@ -38,6 +38,23 @@ TEST(Resources, DialogTemplatesKeepTheScriptsUnits) {
     EXPECT_EQ(qrxres::findDialog(nullptr, 300), nullptr);
 }
 
+// The search of the resource chain: the module's own template first, else the most recently
+// loaded library's.
+TEST(Resources, TemplatesAreTheModulesOwnFirstThenTheNewestLibrarys) {
+    static const qrxres::DialogTemplate dialogs[] = {
+        {1033, 300, WS_POPUP, 0, 0, 0, 10, 10, L"other", nullptr, 0, nullptr, 0}};
+    static const qrxres::StringTable other = {L"other.dll", nullptr, 0, dialogs, 1, nullptr, 0};
+    qrxres::registerTable(&other);
+    qrxres::DialogTemplate const* own = qrxres::findDialog(testModule(), 300);
+    EXPECT_EQ(qrxres::findDialogAnywhere(testModule(), 300), own);
+    EXPECT_EQ(qrxres::findDialogAnywhere(nullptr, 300), &dialogs[0]);
+    EXPECT_EQ(qrxres::findDialogAnywhere(sim::moduleHandle(L"other.dll"), 301),
+              qrxres::findDialog(testModule(), 301));
+    qrxres::unregisterTable(&other);
+    EXPECT_FALSE(qrxres::isLoaded(L"other.dll"));
+    EXPECT_EQ(qrxres::findDialogAnywhere(nullptr, 300), own);
+}
+
 TEST(Resources, IconGroupsLoadByIdWithTheirImageSizes) {
     HICON icon = LoadIconW(testModule(), MAKEINTRESOURCEW(7));
     ASSERT_NE(icon, nullptr);
@@ -69,6 +86,7 @@ TEST(Resources, PngResourcesAreTheFilesBytes) {
     EXPECT_FALSE(qrxplat::pngSize(png->data, 10, &w, &h));
     EXPECT_EQ(qrxres::findBinary(testModule(), L"PNG", 7), nullptr);
     EXPECT_EQ(qrxres::findBinary(testModule(), nullptr, 8), nullptr);
+    EXPECT_EQ(qrxres::findBinary(testModule(), L"png", 8), png);  // types ignore case
 
     // A PNG image holds one bitmap, whatever it loaded before, and deletes it when it goes.
     int before = sim::liveBitmaps();
