@@ -14,25 +14,17 @@
 #include <sim/report.h>
 #include <sim/sim.h>
 
+#include "bars_internal.h"
 #include "gdi.h"
 
 namespace {
 
-// The controls' kept state, read as sim reads it.
-struct ElementPeek : CMFCRibbonBaseElement {
-    static constexpr auto id = &ElementPeek::m_nID;
-};
-struct PanelPeek : CMFCRibbonPanel {
-    static constexpr auto elements = &PanelPeek::m_arElements;
-};
-struct TabsPeek : CMFCBaseTabCtrl {
-    static constexpr auto tabs = &TabsPeek::m_arTabs;
-};
+using qrxplat::TabsPeek;
 
 std::vector<UINT> elementIds(CMFCRibbonPanel const& panel) {
     std::vector<UINT> ids;
-    for (CMFCRibbonBaseElement const* e : panel.*PanelPeek::elements)
-        ids.push_back(e->*ElementPeek::id);
+    for (CMFCRibbonBaseElement const* e : panel.*qrxplat::PanelPeek::elements)
+        ids.push_back(e->*qrxplat::ElementPeek::id);
     return ids;
 }
 

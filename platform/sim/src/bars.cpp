@@ -14,23 +14,13 @@
 
 namespace {
 
-// Reads the stand-ins' protected state: a member pointer named through a derived class applies
-// to every object of the base.
-struct ElementPeek : CMFCRibbonBaseElement {
-    static constexpr auto id = &ElementPeek::m_nID;
-    static constexpr auto text = &ElementPeek::m_strText;
-    static constexpr auto toolTip = &ElementPeek::m_strToolTip;
-};
-struct RibbonButtonPeek : CMFCRibbonButton {
-    static constexpr auto smallImage = &RibbonButtonPeek::m_nSmallImageIndex;
-    static constexpr auto largeImage = &RibbonButtonPeek::m_nLargeImageIndex;
-};
-struct PanelPeek : CMFCRibbonPanel {
-    static constexpr auto elements = &PanelPeek::m_arElements;
-};
-struct CategoryPeek : CMFCRibbonCategory {
-    static constexpr auto visible = &CategoryPeek::m_bIsVisible;
-};
+using qrxplat::CategoryPeek;
+using qrxplat::ElementPeek;
+using qrxplat::PanelPeek;
+using qrxplat::RibbonButtonPeek;
+using qrxplat::TabsPeek;
+
+// Read the same way: the host's classes, and the image strips that sim also fills.
 struct ButtonPeek : QrxRibbonButton {
     static constexpr auto engName = &ButtonPeek::m_engName;
 };
@@ -40,9 +30,6 @@ struct ImagesPeek : CMFCToolBarImages {
         for (int i = 0; i < count; ++i)
             (strip.*images).push_back({nullptr, 0, 16, 16});
     }
-};
-struct TabsPeek : CMFCBaseTabCtrl {
-    static constexpr auto tabs = &TabsPeek::m_arTabs;
 };
 struct TabCtrlPeek : CQOutlookTabCtrl {
     static constexpr auto imageLists = &TabCtrlPeek::m_imageLists;
