@@ -152,8 +152,6 @@ BOOL CMFCRibbonBar::ShowCategory(int nIndex, BOOL bShow) {
     if (!category)
         return FALSE;
     category->m_bIsVisible = bShow ? TRUE : FALSE;
-    if (!bShow && category == m_pActiveCategory)
-        m_pActiveCategory = nullptr;
     return TRUE;
 }
 
