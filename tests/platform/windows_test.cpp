@@ -422,8 +422,8 @@ TEST_F(Windows, FromHandleOfAnUnownedWindowIsOneObjectUntilSubclassed) {
     EXPECT_EQ(CWnd::FromHandle(h), temporary);
     Probe owner("owner");
     CWnd other;
-    EXPECT_TRUE(owner.SubclassWindow(h));
-    EXPECT_FALSE(other.SubclassWindow(h));  // owned already
+    EXPECT_TRUE(qrxplat::takeOverWindow(owner, h));
+    EXPECT_FALSE(qrxplat::takeOverWindow(other, h));  // owned already
     EXPECT_EQ(CWnd::FromHandle(h), &owner);
     EXPECT_NE(dynamic_cast<Probe*>(CWnd::FromHandle(h)), nullptr);
 }

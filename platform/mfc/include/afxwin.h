@@ -216,7 +216,7 @@ class MFC_API CCmdTarget : public CObject {
 MFC_API LRESULT AfxCallWndProc(CWnd* wnd, HWND hWnd, UINT message, WPARAM wParam = 0,
                                LPARAM lParam = 0);
 
-// A window object. Its window is made by Create/CreateEx (or taken over by SubclassWindow);
+// A window object. Its window is made by Create/CreateEx (or taken over by DDX_Control);
 // every operation on an object without a window changes nothing and answers 0 / FALSE.
 class MFC_API CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -246,8 +246,6 @@ class MFC_API CWnd : public CCmdTarget {
                           LPVOID lpParam = nullptr);
     // Sends WM_DESTROY to the window and its children and destroys them.
     virtual BOOL DestroyWindow();
-    // The object takes over an existing window (its messages now reach this object's map).
-    BOOL SubclassWindow(HWND hWnd);
 
     // Screen coordinates.
     void GetWindowRect(LPRECT lpRect) const;

@@ -43,7 +43,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (!pDX || rControl.m_hWnd)
         return;  // bound already
     if (HWND h = pDX->PrepareCtrl(nIDC))
-        rControl.SubclassWindow(h);
+        qrxplat::takeOverWindow(rControl, h);
 }
 
 // ---- dialogs

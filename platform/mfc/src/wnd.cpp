@@ -176,15 +176,6 @@ BOOL CWnd::DestroyWindow() {
     return m_hWnd && qrxplat::destroyWindow(m_hWnd) ? TRUE : FALSE;
 }
 
-BOOL CWnd::SubclassWindow(HWND hWnd) {
-    if (m_hWnd || !IsWindow(hWnd) || FromHandlePermanent(hWnd))
-        return FALSE;
-    dropTemporary(hWnd);
-    qrxplat::subclassWindow(hWnd, &mfcWndProc, this);
-    m_hWnd = hWnd;
-    return TRUE;
-}
-
 void CWnd::GetWindowRect(LPRECT lpRect) const {
     qrxplat::windowRect(m_hWnd, lpRect);
 }
@@ -287,6 +278,15 @@ void CWnd::OnClose() {
 void CWnd::OnDestroy() {}
 
 namespace qrxplat {
+
+bool takeOverWindow(CWnd& wnd, HWND window) {
+    if (wnd.m_hWnd || !IsWindow(window) || CWnd::FromHandlePermanent(window))
+        return false;
+    dropTemporary(window);
+    subclassWindow(window, &mfcWndProc, &wnd);
+    wnd.m_hWnd = window;
+    return true;
+}
 
 bool routeMessage(MSG& msg) {
     for (HWND h = msg.hwnd; h; h = parentOf(h)) {
