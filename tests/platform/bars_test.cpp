@@ -110,7 +110,7 @@ TEST(OutlookBar, ShowTabKeepsTheTabAndItsWindowAndAnswersOutOfRange) {
     EXPECT_EQ(kept[0].wnd, &pane);
     CString label;
     EXPECT_EQ(tabs.GetTabLabel(0, label), TRUE);
-    EXPECT_EQ(label, L"Features");
+    EXPECT_EQ(std::wstring(label), L"Features");
     EXPECT_EQ(tabs.GetTabLabel(1, label), FALSE);
 }
 

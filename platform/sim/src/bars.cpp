@@ -158,8 +158,8 @@ bool ribbon(HWND h, RibbonState* state) {
                 RibbonElementState es;
                 es.className = element->GetRuntimeClass()->m_lpszClassName;
                 es.id = element->*ElementPeek::id;
-                es.text = (element->*ElementPeek::text).GetString();
-                es.toolTip = (element->*ElementPeek::toolTip).GetString();
+                es.text = static_cast<LPCTSTR>(element->*ElementPeek::text);
+                es.toolTip = static_cast<LPCTSTR>(element->*ElementPeek::toolTip);
                 if (auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, element)) {
                     es.smallImage = button->*RibbonButtonPeek::smallImage;
                     es.largeImage = button->*RibbonButtonPeek::largeImage;
@@ -216,9 +216,9 @@ bool outlookBar(HWND h, OutlookBarState* state) {
         return true;
     state->tabControl = tabCtrl->GetSafeHwnd();
     for (auto const& tab : tabCtrl->*TabsPeek::tabs)
-        state->tabs.push_back({tab.label.GetString(), tab.wnd ? tab.wnd->GetSafeHwnd() : nullptr,
-                               tab.imageId, tab.detachable, tab.controlBarStyle,
-                               tab.visible != FALSE});
+        state->tabs.push_back({static_cast<LPCTSTR>(tab.label),
+                               tab.wnd ? tab.wnd->GetSafeHwnd() : nullptr, tab.imageId,
+                               tab.detachable, tab.controlBarStyle, tab.visible != FALSE});
     state->imageLists = imageLists(tabCtrl->*TabCtrlPeek::imageLists);
     state->toolbarImageLists = imageLists(tabCtrl->*TabCtrlPeek::toolbarImageLists);
     state->showTabCalls = qrxplat::showTabCalls(tabCtrl);
