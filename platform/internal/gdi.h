@@ -20,7 +20,6 @@ struct BitmapInfo {
 
 // A bitmap made from a library's image resource.
 HBITMAP createBitmap(BitmapInfo const& info);
-bool bitmapInfo(HBITMAP bitmap, BitmapInfo* info);
 bool deleteBitmap(HBITMAP bitmap);
 
 struct ImageInfo {

@@ -13,6 +13,10 @@
 
 namespace qrxplat {
 
+// MFC's SubclassWindow: the object takes over a window that no object owns (its messages now
+// reach the object's map). False when the object has a window or the window an owner.
+bool takeOverWindow(CWnd& wnd, HWND window);
+
 // The message loop's treatment of one posted message: PreTranslateMessage of the window's
 // object and then of each parent's, dispatch when none consumed it. True when consumed.
 bool routeMessage(MSG& msg);

@@ -17,10 +17,7 @@ typedef unsigned char BYTE;
 
 #define WM_DESTROY 0x0002
 #define WM_SETTEXT 0x000C
-#define WM_GETTEXT 0x000D
-#define WM_GETTEXTLENGTH 0x000E
 #define WM_CLOSE 0x0010
-#define WM_GETICON 0x007F
 #define WM_SETICON 0x0080
 #define WM_NCCREATE 0x0081
 #define WM_KEYUP 0x0101
@@ -44,10 +41,6 @@ typedef unsigned char BYTE;
 
 #define SWP_NOMOVE 0x0002
 #define SWP_HIDEWINDOW 0x0080
-
-#define SM_CYSCREEN 1
-#define COLOR_WINDOW 5
-#define COLOR_BTNFACE 15
 
 #define IDOK 1
 

@@ -32,7 +32,7 @@ HWND createWindow(WindowSpec const& spec);
 // Replaces the window's procedure and owner (subclassing); answers false for no window.
 bool subclassWindow(HWND window, WindowProcFn proc, void* owner);
 void* windowOwner(HWND window);
-// Windows' default processing (WM_CLOSE destroys, WM_SETTEXT/WM_GETTEXT, WM_SETICON ...).
+// Windows' default processing (WM_CLOSE destroys, WM_SETTEXT, WM_SETICON ...).
 LRESULT defaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 HWND parentOf(HWND window);

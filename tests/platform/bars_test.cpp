@@ -4,15 +4,29 @@
 #include <commctrl.h>
 #include <qrxui/CQOutlookTabCtrl.h>
 #include <qrxui/QuorvexCategory.h>
+#include <XTToolkitPro.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <sim/bars.h>
+#include <sim/report.h>
 #include <sim/sim.h>
 
+#include "bars_internal.h"
 #include "gdi.h"
 
 namespace {
+
+using qrxplat::TabsPeek;
+
+std::vector<UINT> elementIds(CMFCRibbonPanel const& panel) {
+    std::vector<UINT> ids;
+    for (CMFCRibbonBaseElement const* e : panel.*qrxplat::PanelPeek::elements)
+        ids.push_back(e->*qrxplat::ElementPeek::id);
+    return ids;
+}
 
 HBITMAP bitmap(int width, int height) {
     return qrxplat::createBitmap({width, height, L"test.dll", 7});
@@ -57,9 +71,7 @@ TEST(Ribbon, ElementsPanelsAndCategoriesAreTakenOnlyWhereTheyFit) {
     panel.Add(new CMFCRibbonButton(2, L"Two"));
     EXPECT_EQ(panel.Insert(new CMFCRibbonButton(3, L"Three"), 0), TRUE);
     ASSERT_EQ(panel.GetCount(), 3);
-    EXPECT_EQ(panel.GetElement(0)->GetID(), 3u);
-    EXPECT_EQ(panel.GetElement(2)->GetID(), 2u);
-    EXPECT_EQ(panel.GetElement(3), nullptr);
+    EXPECT_EQ(elementIds(panel), (std::vector<UINT>{3, 1, 2}));
 
     QuorvexCategory category;
     EXPECT_EQ(category.InsertPanel(-1, L"A", nullptr, nullptr), nullptr);
@@ -93,12 +105,67 @@ TEST(OutlookBar, ShowTabKeepsTheTabAndItsWindowAndAnswersOutOfRange) {
     ASSERT_EQ(tabs.GetTabsNum(), 1);
     EXPECT_EQ(tabs.ShowTab(1, FALSE), FALSE);
     EXPECT_EQ(tabs.ShowTab(0, FALSE), TRUE);
-    EXPECT_FALSE(tabs.IsTabVisible(0));
-    EXPECT_EQ(tabs.GetTabWnd(0), &pane);
+    auto const& kept = tabs.*TabsPeek::tabs;
+    EXPECT_FALSE(kept[0].visible);
+    EXPECT_EQ(kept[0].wnd, &pane);
     CString label;
     EXPECT_EQ(tabs.GetTabLabel(0, label), TRUE);
-    EXPECT_EQ(label, L"Features");
+    EXPECT_EQ(std::wstring(label), L"Features");
     EXPECT_EQ(tabs.GetTabLabel(1, label), FALSE);
+}
+
+CXTPReportRecord* record(std::vector<std::wstring> const& texts, std::vector<double> numbers) {
+    auto* r = new CXTPReportRecord;
+    for (std::wstring const& t : texts)
+        r->AddItem(new CXTPReportRecordItemText(t.c_str()));
+    for (double n : numbers)
+        r->AddItem(new CXTPReportRecordItemNumber(n));
+    return r;
+}
+
+TEST(ReportControl, SortsNumbersByValueWithRecordsLackingTheItemAtTheLowEnd) {
+    CWnd parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100}, nullptr, 0));
+    CXTPReportControl report;
+    ASSERT_TRUE(report.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &parent, 1));
+    report.AddColumn(new CXTPReportColumn(0, L"Name", 50));
+    report.AddColumn(new CXTPReportColumn(1, L"Size", 50));
+    report.AddRecord(record({L"b"}, {10}));
+    report.AddRecord(record({L"a"}, {9}));
+    report.AddRecord(record({L"c"}, {}));
+    report.AddRecord(record({L"d"}, {1e20}));
+    report.AddRecord(record({L"e"}, {-2.5}));
+    HWND h = report.GetSafeHwnd();
+    sim::sortReport(h, 1, true);
+    EXPECT_EQ(sim::reportRows(h), (std::vector<int>{2, 4, 1, 0, 3}));
+    sim::sortReport(h, 1, false);
+    EXPECT_EQ(sim::reportRows(h), (std::vector<int>{3, 0, 1, 4, 2}));
+    EXPECT_EQ(sim::reportRowCells(h, 0), (std::vector<std::wstring>{L"d", L"1e+20"}));
+    EXPECT_EQ(sim::reportRowCells(h, 1), (std::vector<std::wstring>{L"b", L"10"}));
+    EXPECT_EQ(sim::reportRowCells(h, 3), (std::vector<std::wstring>{L"e", L"-2.5"}));
+    EXPECT_EQ(sim::reportRowCells(h, 4), (std::vector<std::wstring>{L"c", L""}));
+}
+
+TEST(ReportControl, RowsAndSelectionAreTheControlsOwn) {
+    CXTPReportControl report;
+    CXTPReportControl other;
+    CXTPReportRecord* mine = report.AddRecord(record({L"x"}, {}));
+    CXTPReportRecord* theirs = other.AddRecord(record({L"y"}, {}));
+    report.Populate();
+    other.Populate();
+    CXTPReportRow* row = report.GetRows()->Find(mine);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetRecord(), mine);
+    EXPECT_EQ(report.GetRows()->Find(theirs), nullptr);
+    CXTPReportSelectedRows* selected = report.GetSelectedRows();
+    selected->Select(row);
+    selected->Select(row);  // selected already: stays once
+    EXPECT_EQ(selected->GetCount(), 1);
+    EXPECT_TRUE(selected->Contains(row));
+    report.Populate();  // new rows, no selection
+    EXPECT_EQ(selected->GetCount(), 0);
+    EXPECT_EQ(report.GetRows()->Find(mine)->GetRecord(), mine);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <afxcontrolbars.h>
 #include <afxwin.h>
+#include <XTPResizeDialog.h>
 #include <qrxui/IWOutlookPane.h>
 #include <qrxui/IWView.h>
 
@@ -24,7 +25,7 @@ class SampleDialog : public CDialog {
     SampleDialog() : CDialog(300) {}
 
     BOOL OnInitDialog() override {
-        initSawControls = GetDlgItem(11) != nullptr;
+        initSawControls = sim::childWindow(m_hWnd, 11) != nullptr;
         BOOL result = CDialog::OnInitDialog();
         boundInInit = frame.GetSafeHwnd() != nullptr;
         return result;
@@ -102,6 +103,29 @@ TEST_F(Dialogs, ControlsComeFromTheTemplateInPixelsOfTheFixedBaseUnit) {
     }
 }
 
+// A control follows its share of each change of the dialog's size, from where it stands.
+TEST_F(Dialogs, ResizeDialogMovesAnchoredControlsByTheirShareOfTheGrowth) {
+    CXTPResizeDialog dlg(300, &parent);
+    ASSERT_TRUE(dlg.Create(300, &parent));
+    HWND h = dlg.GetSafeHwnd();
+    EXPECT_FALSE(dlg.SetResize(99, CXTPResizeRect(1, 1, 1, 1)));  // no such control
+    EXPECT_TRUE(dlg.SetResize(13, CXTPResizeRect(1, 0, 1, 0)));
+    EXPECT_TRUE(dlg.SetResize(13, CXTPResizeRect(1, 1, 1, 1)));  // replaces the first anchor
+    EXPECT_TRUE(dlg.SetResize(11, CXTPResizeRect(0, 0.5, 1, 1)));
+    auto client = [&](int id) {
+        RECT r = sim::windowRect(sim::childWindow(h, id));
+        dlg.ScreenToClient(&r);
+        return std::vector<LONG>{r.left, r.top, r.right, r.bottom};
+    };
+    sim::resizeWindow(h, 150 + 10, 81 + 20);
+    EXPECT_EQ(client(13), (std::vector<LONG>{85, 69, 115, 85}));
+    EXPECT_EQ(client(11), (std::vector<LONG>{6, 23, 76, 59}));
+    EXPECT_EQ(client(12), (std::vector<LONG>{2, 3, 7, 11}));  // not anchored
+    sim::resizeWindow(h, 150, 81);
+    EXPECT_EQ(client(13), (std::vector<LONG>{75, 49, 105, 65}));
+    EXPECT_EQ(client(11), (std::vector<LONG>{6, 13, 66, 39}));
+}
+
 TEST_F(Dialogs, InitDialogRunsDataExchangeWhichBindsTheMembers) {
     SampleDialog dlg;
     ASSERT_TRUE(dlg.Create(300, &parent));
@@ -109,16 +133,16 @@ TEST_F(Dialogs, InitDialogRunsDataExchangeWhichBindsTheMembers) {
     EXPECT_TRUE(dlg.boundInInit);
     EXPECT_EQ(dlg.exchanges, 1);
     EXPECT_EQ(dlg.frame.GetSafeHwnd(), sim::childWindow(dlg.GetSafeHwnd(), 11));
-    EXPECT_EQ(dlg.GetDlgItem(13), &dlg.go);
+    EXPECT_EQ(CWnd::FromHandle(sim::childWindow(dlg.GetSafeHwnd(), 13)), &dlg.go);
     EXPECT_EQ(CWnd::FromHandle(dlg.go.GetSafeHwnd()), &dlg.go);
     EXPECT_EQ(dlg.missing.GetSafeHwnd(), nullptr);
     // The member without a window takes every operation without effect.
-    dlg.missing.MoveWindow(0, 0, 10, 10);
+    dlg.missing.SetWindowPos(nullptr, 0, 0, 10, 10, SWP_NOZORDER);
     dlg.missing.SetWindowText(L"x");
     // A second exchange leaves the bound members alone.
     dlg.UpdateData(FALSE);
     EXPECT_EQ(dlg.exchanges, 2);
-    EXPECT_EQ(dlg.GetDlgItem(13), &dlg.go);
+    EXPECT_EQ(CWnd::FromHandle(sim::childWindow(dlg.GetSafeHwnd(), 13)), &dlg.go);
     // The members' windows go with the dialog's.
     dlg.DestroyWindow();
     EXPECT_EQ(dlg.go.GetSafeHwnd(), nullptr);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <afxtoolbarimages.h>
 #include <afxwin.h>
 #include <resource_section.h>
 
+#include <sim/bars.h>
 #include <sim/sim.h>
 #include <sim/windows.h>
 
@@ -36,6 +38,23 @@ TEST(Resources, DialogTemplatesKeepTheScriptsUnits) {
     EXPECT_EQ(qrxres::findDialog(nullptr, 300), nullptr);
 }
 
+// The search of the resource chain: the module's own template first, else the most recently
+// loaded library's.
+TEST(Resources, TemplatesAreTheModulesOwnFirstThenTheNewestLibrarys) {
+    static const qrxres::DialogTemplate dialogs[] = {
+        {1033, 300, WS_POPUP, 0, 0, 0, 10, 10, L"other", nullptr, 0, nullptr, 0}};
+    static const qrxres::StringTable other = {L"other.dll", nullptr, 0, dialogs, 1, nullptr, 0};
+    qrxres::registerTable(&other);
+    qrxres::DialogTemplate const* own = qrxres::findDialog(testModule(), 300);
+    EXPECT_EQ(qrxres::findDialogAnywhere(testModule(), 300), own);
+    EXPECT_EQ(qrxres::findDialogAnywhere(nullptr, 300), &dialogs[0]);
+    EXPECT_EQ(qrxres::findDialogAnywhere(sim::moduleHandle(L"other.dll"), 301),
+              qrxres::findDialog(testModule(), 301));
+    qrxres::unregisterTable(&other);
+    EXPECT_FALSE(qrxres::isLoaded(L"other.dll"));
+    EXPECT_EQ(qrxres::findDialogAnywhere(nullptr, 300), own);
+}
+
 TEST(Resources, IconGroupsLoadByIdWithTheirImageSizes) {
     HICON icon = LoadIconW(testModule(), MAKEINTRESOURCEW(7));
     ASSERT_NE(icon, nullptr);
@@ -51,8 +70,8 @@ TEST(Resources, IconGroupsLoadByIdWithTheirImageSizes) {
     CWnd w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 1, 1}, nullptr, 0));
     EXPECT_EQ(w.SetIcon(icon, TRUE), nullptr);
-    EXPECT_EQ(w.GetIcon(TRUE), icon);
-    EXPECT_EQ(w.GetIcon(FALSE), nullptr);
+    EXPECT_EQ(qrxplat::windowIcon(w.GetSafeHwnd(), ICON_BIG), icon);
+    EXPECT_EQ(qrxplat::windowIcon(w.GetSafeHwnd(), ICON_SMALL), nullptr);
     EXPECT_EQ(sim::windowIconId(w.GetSafeHwnd(), ICON_BIG), 7u);
 }
 
@@ -67,6 +86,19 @@ TEST(Resources, PngResourcesAreTheFilesBytes) {
     EXPECT_FALSE(qrxplat::pngSize(png->data, 10, &w, &h));
     EXPECT_EQ(qrxres::findBinary(testModule(), L"PNG", 7), nullptr);
     EXPECT_EQ(qrxres::findBinary(testModule(), nullptr, 8), nullptr);
+    EXPECT_EQ(qrxres::findBinary(testModule(), L"png", 8), png);  // types ignore case
+
+    // A PNG image holds one bitmap, whatever it loaded before, and deletes it when it goes.
+    int before = sim::liveBitmaps();
+    {
+        CPngImage image;
+        EXPECT_TRUE(image.Load(8, testModule()));
+        EXPECT_TRUE(image.Load(8, testModule()));
+        EXPECT_FALSE(image.Load(7, testModule()));  // an icon, not a PNG: the image stays
+        EXPECT_EQ(sim::liveBitmaps(), before + 1);
+        EXPECT_NE(static_cast<HBITMAP>(image), nullptr);
+    }
+    EXPECT_EQ(sim::liveBitmaps(), before);
 }
 
 TEST(Clipboard, FollowsWindowsOpenEmptySetCloseRules) {

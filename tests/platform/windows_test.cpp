@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <mfc_internal.h>
+#include <window_registry.h>
 #include <sim/sim.h>
 #include <sim/ui.h>
 #include <sim/windows.h>
@@ -32,12 +33,15 @@ class Probe : public CWnd {
     }
 
     int createResult = 0;
+    bool destroyInCreate = false;
     WPARAM consumeKey = 0;
     SHORT controlStateAtKey = 0;
 
   protected:
     afx_msg int OnCreate(LPCREATESTRUCT cs) {
         note(name_ + ".create " + std::to_string(cs->cx) + "x" + std::to_string(cs->cy));
+        if (destroyInCreate)
+            DestroyWindow();
         return createResult;
     }
     afx_msg void OnSize(UINT, int cx, int cy) {
@@ -106,7 +110,8 @@ class VisibleAtDestroy : public Probe {
 
   protected:
     afx_msg void OnDestroy() {
-        note(name_ + ".destroy " + ((GetStyle() & WS_VISIBLE) ? "visible" : "hidden"));
+        note(name_ + ".destroy " +
+             ((sim::windowStyle(m_hWnd) & WS_VISIBLE) ? "visible" : "hidden"));
     }
 
     DECLARE_MESSAGE_MAP()
@@ -144,11 +149,17 @@ TEST_F(Windows, CreationSendsCreateSizeAndShowInThatOrder) {
 }
 
 TEST_F(Windows, CreateRefusedByOnCreateLeavesNoWindow) {
-    Probe w("w");
-    w.createResult = -1;
-    EXPECT_FALSE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0));
-    EXPECT_EQ(w.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(log.back(), "w.destroy");
+    for (bool destroyInCreate : {false, true}) {
+        SCOPED_TRACE(destroyInCreate ? "destroyed in OnCreate" : "OnCreate answers -1");
+        log.clear();
+        Probe w("w");
+        w.createResult = destroyInCreate ? 0 : -1;
+        w.destroyInCreate = destroyInCreate;
+        EXPECT_FALSE(
+            w.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10}, nullptr, 0));
+        EXPECT_EQ(w.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(log, (std::vector<std::string>{"w.create 10x10", "w.destroy"}));
+    }
 }
 
 TEST_F(Windows, ChildWithoutParentWindowIsNotCreated) {
@@ -156,6 +167,13 @@ TEST_F(Windows, ChildWithoutParentWindowIsNotCreated) {
     Probe child("c");
     EXPECT_FALSE(child.Create(nullptr, L"", WS_CHILD, RECT{0, 0, 1, 1}, &parent, 1));
     EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+    // Nor any window of a parent that is gone.
+    CWnd gone;
+    makeTop(gone);
+    qrxplat::WindowSpec spec;
+    spec.parent = gone.GetSafeHwnd();
+    gone.DestroyWindow();
+    EXPECT_EQ(qrxplat::createWindow(spec), nullptr);
 }
 
 TEST_F(Windows, DerivedMapComesFirstAndTheBaseMapStillAnswers) {
@@ -188,7 +206,7 @@ TEST_F(Windows, SizeIsSentOnlyWhenTheSizeChangesWithTheNewClientSize) {
     Probe w("w");
     makeTop(w);
     log.clear();
-    w.MoveWindow(5, 5, 300, 200);  // moved only
+    w.SetWindowPos(nullptr, 5, 5, 300, 200, SWP_NOZORDER);  // moved only
     w.SetWindowPos(nullptr, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER);
     w.SetWindowPos(nullptr, 9, 9, 1, 1, SWP_NOSIZE);
     sim::resizeWindow(w.GetSafeHwnd(), 640, 480);
@@ -197,9 +215,7 @@ TEST_F(Windows, SizeIsSentOnlyWhenTheSizeChangesWithTheNewClientSize) {
     w.GetWindowRect(&r);
     EXPECT_EQ(r.left, 9);
     EXPECT_EQ(r.right, 9 + 640);
-    w.GetClientRect(&r);
-    EXPECT_EQ(r.right, 640);
-    EXPECT_EQ(r.bottom, 480);
+    EXPECT_EQ(r.bottom - r.top, 480);
 }
 
 TEST_F(Windows, ChildRectanglesAreInScreenCoordinatesAndFollowTheParent) {
@@ -212,24 +228,26 @@ TEST_F(Windows, ChildRectanglesAreInScreenCoordinatesAndFollowTheParent) {
     EXPECT_EQ(r.left, 110);
     EXPECT_EQ(r.top, 70);
     EXPECT_EQ(r.right, 160);
-    top.MoveWindow(0, 0, 300, 200);
+    top.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     child.GetWindowRect(&r);
     EXPECT_EQ(r.left, 10);
     top.ScreenToClient(&r);
     EXPECT_EQ(r.left, 10);
     EXPECT_EQ(r.bottom, 50);
-    top.MoveWindow(100, 100, 300, 200);
-    POINT p{1, 2};
-    top.ClientToScreen(&p);
-    EXPECT_EQ(p.x, 101);
-    EXPECT_EQ(p.y, 102);
-    EXPECT_EQ(child.GetParent(), &top);
-    EXPECT_EQ(top.GetDlgItem(3), &child);
-    EXPECT_EQ(child.GetDlgCtrlID(), 3);
+    top.SetWindowPos(nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    child.GetWindowRect(&r);
+    EXPECT_EQ(r.left, 110);
+    EXPECT_EQ(r.top, 120);
+    top.ScreenToClient(&r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 20);
+    EXPECT_EQ(sim::parentWindow(child.GetSafeHwnd()), top.GetSafeHwnd());
+    EXPECT_EQ(sim::childWindow(top.GetSafeHwnd(), 3), child.GetSafeHwnd());
+    EXPECT_EQ(sim::controlId(child.GetSafeHwnd()), 3);
     // A hidden parent hides its visible child.
     top.ShowWindow(SW_HIDE);
     EXPECT_FALSE(child.IsWindowVisible());
-    EXPECT_TRUE(child.GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(sim::windowStyle(child.GetSafeHwnd()) & WS_VISIBLE);
 }
 
 TEST_F(Windows, PreTranslateRunsFromTheFocusWindowUpBeforeDispatch) {
@@ -273,12 +291,13 @@ TEST_F(Windows, CommandsAndNotificationsReachTheParentsMapByControlId) {
     sim::clickButton(button.GetSafeHwnd());
     sim::clickButton(other.GetSafeHwnd());  // no entry for 9
     NMHDR click{nullptr, 6, NM_CLICK};
-    EXPECT_EQ(top.SendMessage(WM_NOTIFY, 6, reinterpret_cast<LPARAM>(&click)), 7);
+    HWND h = top.GetSafeHwnd();
+    EXPECT_EQ(SendMessageW(h, WM_NOTIFY, 6, reinterpret_cast<LPARAM>(&click)), 7);
     NMHDR wrongId{nullptr, 5, NM_CLICK};
-    top.SendMessage(WM_NOTIFY, 5, reinterpret_cast<LPARAM>(&wrongId));
+    SendMessageW(h, WM_NOTIFY, 5, reinterpret_cast<LPARAM>(&wrongId));
     NMHDR wrongCode{nullptr, 6, NM_FIRST - 3};
-    top.SendMessage(WM_NOTIFY, 6, reinterpret_cast<LPARAM>(&wrongCode));
-    top.SendMessage(WM_NOTIFY, 6, 0);
+    SendMessageW(h, WM_NOTIFY, 6, reinterpret_cast<LPARAM>(&wrongCode));
+    SendMessageW(h, WM_NOTIFY, 6, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"top.button", "top.click 6"}));
 }
 
@@ -289,8 +308,10 @@ TEST_F(Windows, DestroyWindowSendsDestroyParentFirstAndForgetsTheChildren) {
     makeChild(child, top, 1);
     HWND topHandle = top.GetSafeHwnd();
     HWND childHandle = child.GetSafeHwnd();
+    sim::pressKey(childHandle, 'A');
     log.clear();
     EXPECT_TRUE(top.DestroyWindow());
+    EXPECT_EQ(sim::focusWindow(), nullptr);  // the focus went with its window
     EXPECT_EQ(log, (std::vector<std::string>{"top.destroy", "child.destroy"}));
     EXPECT_EQ(top.GetSafeHwnd(), nullptr);
     EXPECT_EQ(child.GetSafeHwnd(), nullptr);
@@ -356,22 +377,15 @@ TEST_F(Windows, OperationsWithoutAWindowChangeNothing) {
     CWnd none;
     RECT r{1, 2, 3, 4};
     none.GetWindowRect(&r);
-    none.GetClientRect(&r);
     none.ScreenToClient(&r);
     EXPECT_EQ(r.left, 1);
     EXPECT_EQ(r.bottom, 4);
-    none.MoveWindow(0, 0, 5, 5);
     EXPECT_FALSE(none.SetWindowPos(nullptr, 0, 0, 1, 1, SWP_SHOWWINDOW));
     EXPECT_FALSE(none.ShowWindow(SW_SHOW));
     EXPECT_FALSE(none.IsWindowVisible());
     EXPECT_FALSE(none.DestroyWindow());
-    none.Invalidate();
+    none.InvalidateRect(nullptr);
     none.SetWindowText(L"x");
-    wchar_t text[4] = L"abc";
-    EXPECT_EQ(none.GetWindowText(text, 4), 0);
-    EXPECT_EQ(none.SendMessage(WM_CLOSE), 0);
-    EXPECT_EQ(none.GetDlgItem(1), nullptr);
-    EXPECT_EQ(none.GetParent(), nullptr);
     EXPECT_EQ(none.SetIcon(nullptr, TRUE), nullptr);
     EXPECT_EQ(SendMessageW(nullptr, WM_CLOSE, 0, 0), 0);
     EXPECT_FALSE(InvalidateRect(nullptr, nullptr, TRUE));
@@ -381,12 +395,8 @@ TEST_F(Windows, DefaultProcessingKeepsTextIconsAndClosesTheWindow) {
     CWnd w;
     makeTop(w);
     w.SetWindowText(L"Merkmale");
-    wchar_t small[4];
-    EXPECT_EQ(w.GetWindowText(small, 4), 3);
-    EXPECT_STREQ(small, L"Mer");
-    EXPECT_EQ(w.GetWindowTextLength(), 8);
     EXPECT_EQ(sim::windowText(w.GetSafeHwnd()), L"Merkmale");
-    w.Invalidate();
+    w.InvalidateRect(nullptr);
     InvalidateRect(w.GetSafeHwnd(), nullptr, TRUE);
     EXPECT_EQ(sim::invalidations(w.GetSafeHwnd()), 2);
     HWND h = w.GetSafeHwnd();
@@ -399,19 +409,23 @@ TEST_F(Windows, FromHandleOfAnUnownedWindowIsOneObjectUntilSubclassed) {
     CWnd top;
     makeTop(top);
     // A button as a dialog template makes it: a window without an object.
-    CWnd maker;
-    makeChild(maker, top, 8);
-    HWND h = maker.UnsubclassWindow();
+    qrxplat::WindowSpec button;
+    button.windowClass = L"Button";
+    button.style = WS_CHILD | WS_VISIBLE;
+    button.parent = top.GetSafeHwnd();
+    button.id = 8;
+    HWND h = qrxplat::createWindow(button);
+    ASSERT_NE(h, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(h), nullptr);
     CWnd* temporary = CWnd::FromHandle(h);
     ASSERT_NE(temporary, nullptr);
     EXPECT_EQ(CWnd::FromHandle(h), temporary);
-    EXPECT_EQ(top.GetDlgItem(8), temporary);
     Probe owner("owner");
-    EXPECT_TRUE(owner.SubclassWindow(h));
-    EXPECT_FALSE(maker.SubclassWindow(h));  // owned already
-    EXPECT_EQ(top.GetDlgItem(8), &owner);
-    EXPECT_NE(dynamic_cast<Probe*>(top.GetDlgItem(8)), nullptr);
+    CWnd other;
+    EXPECT_TRUE(qrxplat::takeOverWindow(owner, h));
+    EXPECT_FALSE(qrxplat::takeOverWindow(other, h));  // owned already
+    EXPECT_EQ(CWnd::FromHandle(h), &owner);
+    EXPECT_NE(dynamic_cast<Probe*>(CWnd::FromHandle(h)), nullptr);
 }
 
 TEST(RuntimeClasses, KindAndDowncastFollowTheClassChain) {
@@ -513,7 +527,7 @@ TEST(WindowLifetime, AWindowDestroyedInsideItsOwnHandlerIsGoneAndNothingElseReac
         w.where = where;
         HWND h = w.GetSafeHwnd();
         if (where == SelfDestroying::kOnSize)
-            w.MoveWindow(0, 0, 20, 20);
+            w.SetWindowPos(nullptr, 0, 0, 20, 20, SWP_NOZORDER);
         else if (where == SelfDestroying::kOnShow)
             w.ShowWindow(SW_SHOW);
         else
@@ -547,15 +561,13 @@ TEST(WindowLifetime, ANegativeSizeBecomesAnEmptyWindowAsOnWindows) {
     SelfDestroying w;
     ASSERT_TRUE(w.CreateEx(0, nullptr, L"", WS_POPUP, RECT{10, 10, 5, 0}, nullptr, 0));
     RECT r;
-    w.GetClientRect(&r);
-    EXPECT_EQ(r.right, 0);
-    EXPECT_EQ(r.bottom, 0);
+    w.GetWindowRect(&r);
+    EXPECT_EQ(r.right, r.left);
+    EXPECT_EQ(r.bottom, r.top);
     w.SetWindowPos(nullptr, 0, 0, 50, 40, SWP_NOMOVE);
     w.SetWindowPos(nullptr, 0, 0, -7, 30, SWP_NOMOVE);
     EXPECT_EQ(w.lastCx, 0);  // WM_SIZE gives the client size, never a wrapped negative one
-    w.GetClientRect(&r);
-    EXPECT_EQ(r.right, 0);
-    EXPECT_EQ(r.bottom, 30);
     w.GetWindowRect(&r);
     EXPECT_EQ(r.right, r.left);
+    EXPECT_EQ(r.bottom - r.top, 30);
 }

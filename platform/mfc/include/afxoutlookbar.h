@@ -17,12 +17,9 @@ class MFC_API CMFCBaseTabCtrl : public CWnd {
     int GetTabsNum() const { return static_cast<int>(m_arTabs.size()); }
     // FALSE for an index out of range.
     virtual BOOL GetTabLabel(int iTab, CString& strLabel) const;
-    // Null for an index out of range.
-    virtual CWnd* GetTabWnd(int iTab) const;
     // Shows or hides the tab (not its window). FALSE for an index out of range.
     virtual BOOL ShowTab(int iTab, BOOL bShow = TRUE, BOOL bRecalcLayout = TRUE,
                          BOOL bActivate = FALSE);
-    BOOL IsTabVisible(int iTab) const;
 
   protected:
     struct Tab {

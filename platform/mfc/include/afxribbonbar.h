@@ -21,8 +21,6 @@ class MFC_API CMFCRibbonBaseElement : public CCmdTarget {
     CMFCRibbonBaseElement(CMFCRibbonBaseElement const&) = delete;
     CMFCRibbonBaseElement& operator=(CMFCRibbonBaseElement const&) = delete;
 
-    UINT GetID() const { return m_nID; }
-    LPCTSTR GetText() const { return m_strText; }
     virtual void SetToolTipText(LPCTSTR lpszText);
 
   protected:
@@ -40,10 +38,6 @@ class MFC_API CMFCRibbonButton : public CMFCRibbonBaseElement {
     CMFCRibbonButton(UINT nID, LPCTSTR lpszText, int nSmallImageIndex = -1,
                      int nLargeImageIndex = -1, BOOL bAlwaysShowDescription = FALSE);
     ~CMFCRibbonButton() override;
-
-    int GetImageIndex(BOOL bLargeImage) const {
-        return bLargeImage ? m_nLargeImageIndex : m_nSmallImageIndex;
-    }
 
   protected:
     int m_nSmallImageIndex;
@@ -67,8 +61,6 @@ class MFC_API CMFCRibbonPanel : public CObject {
     // caller's) for another index or a null element.
     virtual BOOL Insert(CMFCRibbonBaseElement* pElem, int nIndex);
     int GetCount() const { return static_cast<int>(m_arElements.size()); }
-    // Null for an index out of range.
-    CMFCRibbonBaseElement* GetElement(int nIndex) const;
 
   protected:
     friend class CMFCRibbonCategory;
@@ -96,7 +88,6 @@ class MFC_API CMFCRibbonCategory : public CObject {
     CMFCRibbonPanel* GetPanel(int nIndex);
     CMFCToolBarImages& GetSmallImages() { return m_SmallImages; }
     CMFCToolBarImages& GetLargeImages() { return m_LargeImages; }
-    BOOL IsVisible() const { return m_bIsVisible; }
 
   protected:
     friend class CMFCRibbonBar;

@@ -216,7 +216,7 @@ class MFC_API CCmdTarget : public CObject {
 MFC_API LRESULT AfxCallWndProc(CWnd* wnd, HWND hWnd, UINT message, WPARAM wParam = 0,
                                LPARAM lParam = 0);
 
-// A window object. Its window is made by Create/CreateEx (or taken over by SubclassWindow);
+// A window object. Its window is made by Create/CreateEx (or taken over by DDX_Control);
 // every operation on an object without a window changes nothing and answers 0 / FALSE.
 class MFC_API CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -246,40 +246,19 @@ class MFC_API CWnd : public CCmdTarget {
                           LPVOID lpParam = nullptr);
     // Sends WM_DESTROY to the window and its children and destroys them.
     virtual BOOL DestroyWindow();
-    // The object takes over an existing window (its messages now reach this object's map).
-    BOOL SubclassWindow(HWND hWnd);
-    // Gives the window back to default processing; answers its handle.
-    HWND UnsubclassWindow();
-
-    CWnd* GetDlgItem(int nID) const;
-    int GetDlgCtrlID() const;
-    CWnd* GetParent() const;
-    DWORD GetStyle() const;
 
     // Screen coordinates.
     void GetWindowRect(LPRECT lpRect) const;
-    void GetClientRect(LPRECT lpRect) const;
-    void ScreenToClient(LPPOINT lpPoint) const;
     void ScreenToClient(LPRECT lpRect) const;
-    void ClientToScreen(LPPOINT lpPoint) const;
-    void ClientToScreen(LPRECT lpRect) const;
-    // In the parent's client coordinates.
-    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
-    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
-    // The z-order is not kept; pWndInsertAfter is ignored.
+    // In the parent's client coordinates; the z-order is not kept (pWndInsertAfter is ignored).
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void Invalidate(BOOL bErase = TRUE);
 
     void SetWindowText(LPCTSTR lpszString);
-    int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
-    int GetWindowTextLength() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    HICON GetIcon(BOOL bBigIcon) const;
 
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // Offered each posted message before it is dispatched, from the focus window up through
     // its parents; TRUE consumes it.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
@@ -297,10 +276,6 @@ class MFC_API CWnd : public CCmdTarget {
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Windows' default processing of the message.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // Default processing of the message being handled.
-    LRESULT Default();
-    // After the window is gone (WM_NCDESTROY); the object itself stays.
-    virtual void PostNcDestroy();
 
     // Default handlers: default processing.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -322,7 +297,6 @@ class MFC_API CDataExchange {
     // The control's window, or null when the dialog has none with that id.
     HWND PrepareCtrl(int nIDC);
 
-    BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };
 
@@ -350,9 +324,6 @@ class MFC_API CDialog : public CWnd {
   protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
-
-    UINT m_nIDHelp;  // the template id given to the constructor
-    CWnd* m_pParentWnd;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -384,8 +355,6 @@ class MFC_API CGdiObject : public CObject {
     ~CGdiObject() override;
     CGdiObject(CGdiObject const&) = delete;
     CGdiObject& operator=(CGdiObject const&) = delete;
-
-    BOOL DeleteObject();
 
     HANDLE m_hObject;
 };

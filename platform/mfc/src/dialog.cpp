@@ -30,8 +30,8 @@ RECT pixels(short x, short y, short cx, short cy) {
 
 // ---- data exchange
 
-CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+// Here the exchange only binds controls, which goes the same way in both directions.
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL) : m_pDlgWnd(pDlgWnd) {}
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
     if (!m_pDlgWnd || !m_pDlgWnd->m_hWnd)
@@ -43,7 +43,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (!pDX || rControl.m_hWnd)
         return;  // bound already
     if (HWND h = pDX->PrepareCtrl(nIDC))
-        rControl.SubclassWindow(h);
+        qrxplat::takeOverWindow(rControl, h);
 }
 
 // ---- dialogs
@@ -54,10 +54,10 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
 END_MESSAGE_MAP()
 
-CDialog::CDialog() : m_nIDHelp(0), m_pParentWnd(nullptr) {}
+CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+// The dialogs are modeless: Create names the template and the parent.
+CDialog::CDialog(UINT, CWnd*) {}
 
 CDialog::~CDialog() = default;
 
@@ -68,7 +68,6 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
         qrxres::findDialogAnywhere(AfxGetResourceHandle(), nIDTemplate);
     if (!t)
         return FALSE;
-    m_pParentWnd = pParentWnd;
     RECT r = pixels(t->x, t->y, t->cx, t->cy);
     DWORD style = t->style & ~static_cast<DWORD>(WS_VISIBLE);  // shown after WM_INITDIALOG
     if (!CreateEx(t->exStyle, L"#32770", t->caption ? t->caption : L"", style, r, pParentWnd, 0))
@@ -91,7 +90,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     }
     if (!IsWindow(self))
         return FALSE;
-    SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
+    SendMessageW(m_hWnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTab), 0);
     if (!IsWindow(self))
         return FALSE;
     if (t->style & WS_VISIBLE)

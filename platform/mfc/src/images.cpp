@@ -21,6 +21,12 @@ bool pngResource(HINSTANCE module, UINT id, qrxplat::BitmapInfo* info) {
     return true;
 }
 
+void deleteObject(CGdiObject& object) {
+    if (object.m_hObject)
+        qrxplat::deleteBitmap(static_cast<HBITMAP>(object.m_hObject));
+    object.m_hObject = nullptr;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
@@ -31,15 +37,7 @@ CGdiObject::CGdiObject() : m_hObject(nullptr) {
 }
 
 CGdiObject::~CGdiObject() {
-    DeleteObject();
-}
-
-BOOL CGdiObject::DeleteObject() {
-    if (!m_hObject)
-        return FALSE;
-    bool deleted = qrxplat::deleteBitmap(static_cast<HBITMAP>(m_hObject));
-    m_hObject = nullptr;
-    return deleted ? TRUE : FALSE;
+    deleteObject(*this);
 }
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
@@ -56,7 +54,7 @@ BOOL CPngImage::Load(UINT uiResID, HINSTANCE hinstRes) {
     qrxplat::BitmapInfo info;
     if (!pngResource(hinstRes, uiResID, &info))
         return FALSE;
-    DeleteObject();
+    deleteObject(*this);
     m_hObject = qrxplat::createBitmap(info);
     return TRUE;
 }

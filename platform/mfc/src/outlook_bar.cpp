@@ -39,20 +39,12 @@ BOOL CMFCBaseTabCtrl::GetTabLabel(int iTab, CString& strLabel) const {
     return TRUE;
 }
 
-CWnd* CMFCBaseTabCtrl::GetTabWnd(int iTab) const {
-    return iTab >= 0 && iTab < GetTabsNum() ? m_arTabs[static_cast<size_t>(iTab)].wnd : nullptr;
-}
-
 BOOL CMFCBaseTabCtrl::ShowTab(int iTab, BOOL bShow, BOOL bRecalcLayout, BOOL bActivate) {
     showCalls()[this].push_back({iTab, bShow, bRecalcLayout, bActivate});
     if (iTab < 0 || iTab >= GetTabsNum())
         return FALSE;
     m_arTabs[static_cast<size_t>(iTab)].visible = bShow ? TRUE : FALSE;
     return TRUE;
-}
-
-BOOL CMFCBaseTabCtrl::IsTabVisible(int iTab) const {
-    return iTab >= 0 && iTab < GetTabsNum() && m_arTabs[static_cast<size_t>(iTab)].visible;
 }
 
 IMPLEMENT_DYNAMIC(CMFCOutlookBarTabCtrl, CMFCBaseTabCtrl)

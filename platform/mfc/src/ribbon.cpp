@@ -66,10 +66,6 @@ BOOL CMFCRibbonPanel::Insert(CMFCRibbonBaseElement* pElem, int nIndex) {
     return TRUE;
 }
 
-CMFCRibbonBaseElement* CMFCRibbonPanel::GetElement(int nIndex) const {
-    return nIndex >= 0 && nIndex < GetCount() ? m_arElements[static_cast<size_t>(nIndex)] : nullptr;
-}
-
 IMPLEMENT_DYNCREATE(CMFCRibbonCategory, CObject)
 
 CMFCRibbonCategory::CMFCRibbonCategory() : m_bIsVisible(TRUE), m_pParentRibbonBar(nullptr) {}
@@ -156,13 +152,11 @@ BOOL CMFCRibbonBar::ShowCategory(int nIndex, BOOL bShow) {
     if (!category)
         return FALSE;
     category->m_bIsVisible = bShow ? TRUE : FALSE;
-    if (!bShow && category == m_pActiveCategory)
-        m_pActiveCategory = nullptr;
     return TRUE;
 }
 
 BOOL CMFCRibbonBar::SetActiveCategory(CMFCRibbonCategory* pCategory, BOOL bForceRestore) {
-    if (GetCategoryIndex(pCategory) < 0 || !pCategory->IsVisible())
+    if (GetCategoryIndex(pCategory) < 0 || !pCategory->m_bIsVisible)
         return FALSE;
     m_pActiveCategory = pCategory;
     activations()[this].push_back(bForceRestore != FALSE);

@@ -56,9 +56,6 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 
 namespace {
 
-// The message being handled on this thread, for CWnd::Default.
-thread_local MSG currentMessage{};
-
 // Objects that FromHandle made for windows that no object owns; dropped with their window.
 std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
     static std::map<HWND, std::unique_ptr<CWnd>> t;
@@ -106,15 +103,10 @@ const AFX_MSGMAP_ENTRY* findEntry(const AFX_MSGMAP* map, UINT message, UINT code
 
 }  // namespace
 
-LRESULT AfxCallWndProc(CWnd* wnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG previous = currentMessage;
-    currentMessage = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+LRESULT AfxCallWndProc(CWnd* wnd, HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = wnd->WindowProc(message, wParam, lParam);
-    currentMessage = previous;
-    if (message == WM_NCDESTROY) {
+    if (message == WM_NCDESTROY)
         wnd->m_hWnd = nullptr;
-        wnd->PostNcDestroy();  // may delete the object
-    }
     return result;
 }
 
@@ -184,53 +176,8 @@ BOOL CWnd::DestroyWindow() {
     return m_hWnd && qrxplat::destroyWindow(m_hWnd) ? TRUE : FALSE;
 }
 
-BOOL CWnd::SubclassWindow(HWND hWnd) {
-    if (m_hWnd || !IsWindow(hWnd) || FromHandlePermanent(hWnd))
-        return FALSE;
-    dropTemporary(hWnd);
-    qrxplat::subclassWindow(hWnd, &mfcWndProc, this);
-    m_hWnd = hWnd;
-    return TRUE;
-}
-
-HWND CWnd::UnsubclassWindow() {
-    HWND h = m_hWnd;
-    if (h)
-        qrxplat::subclassWindow(h, nullptr, nullptr);
-    m_hWnd = nullptr;
-    return h;
-}
-
-CWnd* CWnd::GetDlgItem(int nID) const {
-    return m_hWnd ? FromHandle(qrxplat::childById(m_hWnd, nID)) : nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const {
-    return qrxplat::controlId(m_hWnd);
-}
-
-CWnd* CWnd::GetParent() const {
-    return m_hWnd ? FromHandle(qrxplat::parentOf(m_hWnd)) : nullptr;
-}
-
-DWORD CWnd::GetStyle() const {
-    return qrxplat::windowStyle(m_hWnd);
-}
-
 void CWnd::GetWindowRect(LPRECT lpRect) const {
     qrxplat::windowRect(m_hWnd, lpRect);
-}
-
-void CWnd::GetClientRect(LPRECT lpRect) const {
-    qrxplat::clientRect(m_hWnd, lpRect);
-}
-
-void CWnd::ScreenToClient(LPPOINT p) const {
-    if (!m_hWnd || !p)
-        return;
-    POINT o = qrxplat::clientOrigin(m_hWnd);
-    p->x -= o.x;
-    p->y -= o.y;
 }
 
 void CWnd::ScreenToClient(LPRECT r) const {
@@ -238,30 +185,6 @@ void CWnd::ScreenToClient(LPRECT r) const {
         return;
     POINT o = qrxplat::clientOrigin(m_hWnd);
     *r = {r->left - o.x, r->top - o.y, r->right - o.x, r->bottom - o.y};
-}
-
-void CWnd::ClientToScreen(LPPOINT p) const {
-    if (!m_hWnd || !p)
-        return;
-    POINT o = qrxplat::clientOrigin(m_hWnd);
-    p->x += o.x;
-    p->y += o.y;
-}
-
-void CWnd::ClientToScreen(LPRECT r) const {
-    if (!m_hWnd || !r)
-        return;
-    POINT o = qrxplat::clientOrigin(m_hWnd);
-    *r = {r->left + o.x, r->top + o.y, r->right + o.x, r->bottom + o.y};
-}
-
-void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL) {
-    qrxplat::setWindowPos(m_hWnd, x, y, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CWnd::MoveWindow(LPCRECT r, BOOL bRepaint) {
-    if (r)
-        MoveWindow(r->left, r->top, r->right - r->left, r->bottom - r->top, bRepaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT nFlags) {
@@ -281,36 +204,13 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
         ::InvalidateRect(m_hWnd, lpRect, bErase);
 }
 
-void CWnd::Invalidate(BOOL bErase) {
-    InvalidateRect(nullptr, bErase);
-}
-
 void CWnd::SetWindowText(LPCTSTR lpszString) {
     qrxplat::setWindowText(m_hWnd, lpszString ? lpszString : L"");
 }
 
-int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
-    if (!m_hWnd || !lpszStringBuf || nMaxCount <= 0)
-        return 0;
-    return static_cast<int>(SendMessage(WM_GETTEXT, static_cast<WPARAM>(nMaxCount),
-                                        reinterpret_cast<LPARAM>(lpszStringBuf)));
-}
-
-int CWnd::GetWindowTextLength() const {
-    return static_cast<int>(SendMessage(WM_GETTEXTLENGTH));
-}
-
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
-HICON CWnd::GetIcon(BOOL bBigIcon) const {
-    return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
-}
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return m_hWnd ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
+    return reinterpret_cast<HICON>(::SendMessageW(
+        m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) {
@@ -361,14 +261,6 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_hWnd ? qrxplat::defaultWindowProc(m_hWnd, message, wParam, lParam) : 0;
 }
 
-LRESULT CWnd::Default() {
-    if (currentMessage.hwnd != m_hWnd)
-        return 0;  // not inside a message of this window
-    return DefWindowProc(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
-}
-
-void CWnd::PostNcDestroy() {}
-
 // The default handlers do what default processing does with their message, also when called
 // directly outside of it.
 int CWnd::OnCreate(LPCREATESTRUCT) {
@@ -386,6 +278,15 @@ void CWnd::OnClose() {
 void CWnd::OnDestroy() {}
 
 namespace qrxplat {
+
+bool takeOverWindow(CWnd& wnd, HWND window) {
+    if (wnd.m_hWnd || !IsWindow(window) || CWnd::FromHandlePermanent(window))
+        return false;
+    dropTemporary(window);
+    subclassWindow(window, &mfcWndProc, &wnd);
+    wnd.m_hWnd = window;
+    return true;
+}
 
 bool routeMessage(MSG& msg) {
     for (HWND h = msg.hwnd; h; h = parentOf(h)) {

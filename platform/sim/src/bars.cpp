@@ -14,11 +14,13 @@
 
 namespace {
 
-// Reads the stand-ins' protected state: a member pointer named through a derived class applies
-// to every object of the base.
-struct ElementPeek : CMFCRibbonBaseElement {
-    static constexpr auto toolTip = &ElementPeek::m_strToolTip;
-};
+using qrxplat::CategoryPeek;
+using qrxplat::ElementPeek;
+using qrxplat::PanelPeek;
+using qrxplat::RibbonButtonPeek;
+using qrxplat::TabsPeek;
+
+// Read the same way: the host's classes, and the image strips that sim also fills.
 struct ButtonPeek : QrxRibbonButton {
     static constexpr auto engName = &ButtonPeek::m_engName;
 };
@@ -28,9 +30,6 @@ struct ImagesPeek : CMFCToolBarImages {
         for (int i = 0; i < count; ++i)
             (strip.*images).push_back({nullptr, 0, 16, 16});
     }
-};
-struct TabsPeek : CMFCBaseTabCtrl {
-    static constexpr auto tabs = &TabsPeek::m_arTabs;
 };
 struct TabCtrlPeek : CQOutlookTabCtrl {
     static constexpr auto imageLists = &TabCtrlPeek::m_imageLists;
@@ -148,23 +147,22 @@ bool ribbon(HWND h, RibbonState* state) {
         RibbonCategoryState cs;
         cs.name = c->GetName();
         cs.quorvex = c->IsKindOf(RUNTIME_CLASS(QuorvexCategory)) != FALSE;
-        cs.visible = c->IsVisible() != FALSE;
+        cs.visible = c->*CategoryPeek::visible != FALSE;
         cs.smallImages = imageIds(c->GetSmallImages());
         cs.largeImages = imageIds(c->GetLargeImages());
         for (int p = 0; p < c->GetPanelCount(); ++p) {
             CMFCRibbonPanel* panel = c->GetPanel(p);
             RibbonPanelState ps;
             ps.name = panel->GetName();
-            for (int e = 0; e < panel->GetCount(); ++e) {
-                CMFCRibbonBaseElement* element = panel->GetElement(e);
+            for (CMFCRibbonBaseElement* element : panel->*PanelPeek::elements) {
                 RibbonElementState es;
                 es.className = element->GetRuntimeClass()->m_lpszClassName;
-                es.id = element->GetID();
-                es.text = element->GetText();
-                es.toolTip = (element->*ElementPeek::toolTip).GetString();
+                es.id = element->*ElementPeek::id;
+                es.text = static_cast<LPCTSTR>(element->*ElementPeek::text);
+                es.toolTip = static_cast<LPCTSTR>(element->*ElementPeek::toolTip);
                 if (auto* button = DYNAMIC_DOWNCAST(CMFCRibbonButton, element)) {
-                    es.smallImage = button->GetImageIndex(FALSE);
-                    es.largeImage = button->GetImageIndex(TRUE);
+                    es.smallImage = button->*RibbonButtonPeek::smallImage;
+                    es.largeImage = button->*RibbonButtonPeek::largeImage;
                 }
                 if (auto* host = DYNAMIC_DOWNCAST(QrxRibbonButton, element))
                     es.engName = host->*ButtonPeek::engName;
@@ -218,9 +216,9 @@ bool outlookBar(HWND h, OutlookBarState* state) {
         return true;
     state->tabControl = tabCtrl->GetSafeHwnd();
     for (auto const& tab : tabCtrl->*TabsPeek::tabs)
-        state->tabs.push_back({tab.label.GetString(), tab.wnd ? tab.wnd->GetSafeHwnd() : nullptr,
-                               tab.imageId, tab.detachable, tab.controlBarStyle,
-                               tab.visible != FALSE});
+        state->tabs.push_back({static_cast<LPCTSTR>(tab.label),
+                               tab.wnd ? tab.wnd->GetSafeHwnd() : nullptr, tab.imageId,
+                               tab.detachable, tab.controlBarStyle, tab.visible != FALSE});
     state->imageLists = imageLists(tabCtrl->*TabCtrlPeek::imageLists);
     state->toolbarImageLists = imageLists(tabCtrl->*TabCtrlPeek::toolbarImageLists);
     state->showTabCalls = qrxplat::showTabCalls(tabCtrl);

@@ -32,7 +32,6 @@ typedef const wchar_t* LPCWSTR;
 typedef wchar_t* LPWSTR;
 // The modules are built for Unicode.
 typedef LPCWSTR LPCTSTR;
-typedef LPWSTR LPTSTR;
 
 struct HWND__;
 typedef HWND__* HWND;
@@ -65,7 +64,6 @@ struct POINT {
     LONG x;
     LONG y;
 };
-typedef POINT* LPPOINT;
 
 struct MSG {
     HWND hwnd;
@@ -89,8 +87,6 @@ struct MSG {
 #define WM_KEYDOWN 0x0100
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
-
-// WM_SIZE types; WM_SETICON kinds.
 
 // Notifications.
 #define BN_CLICKED 0

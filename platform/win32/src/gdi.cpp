@@ -27,19 +27,6 @@ uintptr_t key(Handle h) {
     return reinterpret_cast<uintptr_t>(h);
 }
 
-// Copies what the table keeps for the handle; false for a handle it does not know.
-template <typename Info, typename Handle>
-bool lookup(std::map<uintptr_t, Info> Objects::*table, Handle h, Info* info) {
-    Objects& o = objects();
-    std::lock_guard<std::mutex> lock(o.mutex);
-    auto it = (o.*table).find(key(h));
-    if (it == (o.*table).end())
-        return false;
-    if (info)
-        *info = it->second;
-    return true;
-}
-
 const ResetHook resetObjects([] {
     Objects& o = objects();
     std::lock_guard<std::mutex> lock(o.mutex);
@@ -57,10 +44,6 @@ HBITMAP createBitmap(BitmapInfo const& info) {
     return reinterpret_cast<HBITMAP>(h);
 }
 
-bool bitmapInfo(HBITMAP bitmap, BitmapInfo* info) {
-    return lookup(&Objects::bitmaps, bitmap, info);
-}
-
 bool deleteBitmap(HBITMAP bitmap) {
     Objects& o = objects();
     std::lock_guard<std::mutex> lock(o.mutex);
@@ -68,7 +51,14 @@ bool deleteBitmap(HBITMAP bitmap) {
 }
 
 bool imageListInfo(HIMAGELIST list, ImageListInfo* info) {
-    return lookup(&Objects::lists, list, info);
+    Objects& o = objects();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    auto it = o.lists.find(key(list));
+    if (it == o.lists.end())
+        return false;
+    if (info)
+        *info = it->second;
+    return true;
 }
 
 HIMAGELIST duplicateImageList(HIMAGELIST list) {

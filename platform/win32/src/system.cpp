@@ -13,7 +13,6 @@ namespace {
 
 struct System {
     int screenWidth = 1920;
-    int screenHeight = 1080;
     std::map<int, DWORD> colours;
     std::map<int, bool> keysDown;
 };
@@ -30,10 +29,7 @@ DWORD defaultColour(int index) {
         case COLOR_HIGHLIGHT:
             return RGB(0, 120, 215);
         case COLOR_HIGHLIGHTTEXT:
-        case COLOR_WINDOW:
             return RGB(255, 255, 255);
-        case COLOR_BTNFACE:
-            return RGB(240, 240, 240);
         default:
             return RGB(0, 0, 0);
     }
@@ -42,14 +38,7 @@ DWORD defaultColour(int index) {
 }  // namespace
 
 int GetSystemMetrics(int index) {
-    switch (index) {
-        case SM_CXSCREEN:
-            return desktopSettings().screenWidth;
-        case SM_CYSCREEN:
-            return desktopSettings().screenHeight;
-        default:
-            return 0;
-    }
+    return index == SM_CXSCREEN ? desktopSettings().screenWidth : 0;
 }
 
 DWORD GetSysColor(int index) {

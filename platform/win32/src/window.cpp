@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <map>
 #include <memory>
 
@@ -135,12 +134,10 @@ HWND createWindow(WindowSpec const& spec) {
         destroyWindow(h);
         return nullptr;
     }
-    if (!find(h))
-        return nullptr;  // destroyed by its own WM_CREATE
     sendSize(h);
     if (visible)
         showWindow(h, SW_SHOW);
-    return find(h) ? h : nullptr;
+    return find(h) ? h : nullptr;  // null when a handler destroyed it
 }
 
 bool subclassWindow(HWND h, WindowProcFn proc, void* owner) {
@@ -168,17 +165,6 @@ LRESULT defaultWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTEXT:
             w->spec.text = lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
             return TRUE;
-        case WM_GETTEXTLENGTH:
-            return static_cast<LRESULT>(w->spec.text.size());
-        case WM_GETTEXT: {
-            auto* out = reinterpret_cast<LPWSTR>(lParam);
-            if (!out || wParam == 0)
-                return 0;
-            size_t n = std::min<size_t>(w->spec.text.size(), wParam - 1);
-            std::wmemcpy(out, w->spec.text.data(), n);
-            out[n] = L'\0';
-            return static_cast<LRESULT>(n);
-        }
         case WM_SETICON: {
             if (wParam > ICON_BIG)
                 return 0;
@@ -186,8 +172,6 @@ LRESULT defaultWindowProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             w->icons[wParam] = reinterpret_cast<HICON>(lParam);
             return reinterpret_cast<LRESULT>(previous);
         }
-        case WM_GETICON:
-            return wParam > ICON_BIG ? 0 : reinterpret_cast<LRESULT>(w->icons[wParam]);
         case WM_NCCREATE:
             return TRUE;
         default:
@@ -348,7 +332,6 @@ void destroyAllWindows() {
             break;
         destroyWindow(top);
     }
-    desktop().focus = nullptr;
 }
 
 std::vector<HWND> allWindows() {

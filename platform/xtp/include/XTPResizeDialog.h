@@ -42,7 +42,6 @@ class XTP_API CXTPResize {
   private:
     CWnd* m_pWnd;
     std::vector<std::pair<int, CXTPResizeRect>> m_items;
-    bool m_sized = false;
     int m_cx = 0;
     int m_cy = 0;
 };

@@ -244,10 +244,8 @@ void CXTPReportControl::Populate() {
     m_pSelectedRows->Clear();
     std::vector<CXTPReportRecord*> order;
     order.reserve(m_pRecords->m_records.size());
-    for (auto& record : m_pRecords->m_records) {
-        record->m_pRow = nullptr;
+    for (auto& record : m_pRecords->m_records)
         order.push_back(record.get());
-    }
     int const sortColumn = m_pSettings->sortColumn;
     if (sortColumn >= 0 && sortColumn < static_cast<int>(m_columns.size())) {
         size_t const item =
@@ -346,11 +344,6 @@ void KitAccess::sort(CXTPReportControl& c, int position, bool ascending) {
 
 std::vector<std::wstring> KitAccess::cells(CXTPReportControl const& c, CXTPReportRecord const& r) {
     std::vector<std::wstring> out;
-    if (c.m_columns.empty()) {
-        for (auto const& item : r.m_items)
-            out.push_back(item->caption());
-        return out;
-    }
     out.reserve(c.m_columns.size());
     for (auto const& column : c.m_columns) {
         size_t const i = static_cast<size_t>(column->m_nItemIndex);

@@ -26,17 +26,12 @@ void CXTPResize::Init() {
         return;
     m_cx = r.right - r.left;
     m_cy = r.bottom - r.top;
-    m_sized = true;
 }
 
 void CXTPResize::Size(int cx, int cy) {
     HWND self = m_pWnd ? m_pWnd->GetSafeHwnd() : nullptr;
     if (!self)
         return;
-    if (!m_sized) {
-        Init();
-        return;
-    }
     int const dx = cx - m_cx;
     int const dy = cy - m_cy;
     m_cx = cx;
