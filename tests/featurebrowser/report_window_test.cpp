@@ -262,7 +262,9 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     auto extent = [](int asked) { return std::max(asked, 0); };
     for (Case c : {Case{900, 500}, Case{700, 420}, Case{40, 30}, Case{20, 100}}) {
         SCOPED_TRACE(c.cx);
+        dlg->reportControl.ShowWindow(SW_HIDE);  // each resize shows the table again
         sim::resizeWindow(window(), c.cx, c.cy);
+        EXPECT_TRUE(sim::isVisible(report()));
         RECT t = sim::windowRect(report());
         EXPECT_EQ(t.left - w.left, dx);
         EXPECT_EQ(t.top - w.top, dy);
@@ -279,15 +281,31 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     EXPECT_FALSE(sim::isVisible(sim::childWindow(window(), 153)));  // the frame stays hidden
 }
 
-TEST_F(ReportWindow, AnchorsMoveTheButtonsWithTheWindowsGrowth) {
+TEST_F(ReportWindow, AnchorsMoveTheButtonsAndTheNoteWithTheWindowsGrowth) {
+    struct Case {
+        int control;
+        int left, top, right, bottom;  // how far each edge moves when the window grows 50 by 30
+    };
+    const Case cases[] = {
+        {162, 50, 30, 50, 30},  // Close
+        {155, 50, 30, 50, 30},  // Copy
+        {156, 0, 30, 50, 30},   // the note keeps its left edge and grows
+    };
     open();
-    RECT before = sim::windowRect(sim::childWindow(window(), 162));
+    RECT before[3];
+    for (size_t i = 0; i < 3; ++i)
+        before[i] = sim::windowRect(sim::childWindow(window(), cases[i].control));
     RECT size = sim::windowRect(window());
     sim::resizeWindow(window(), size.right - size.left + 50, size.bottom - size.top + 30);
-    RECT after = sim::windowRect(sim::childWindow(window(), 162));
-    EXPECT_EQ(after.left - before.left, 50);
-    EXPECT_EQ(after.top - before.top, 30);
-    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    for (size_t i = 0; i < 3; ++i) {
+        Case const& c = cases[i];
+        SCOPED_TRACE(c.control);
+        RECT after = sim::windowRect(sim::childWindow(window(), c.control));
+        EXPECT_EQ(after.left - before[i].left, c.left);
+        EXPECT_EQ(after.top - before[i].top, c.top);
+        EXPECT_EQ(after.right - before[i].right, c.right);
+        EXPECT_EQ(after.bottom - before[i].bottom, c.bottom);
+    }
 }
 
 TEST_F(ReportWindow, CloseSendsOneHintAndLeavesTheWindowAsItWas) {
@@ -431,6 +449,7 @@ TEST_F(Highlight, AClickHighlightsTheSelectedRowsFeaturesWithTheirRelatedOnes) {
     EXPECT_EQ(c[0].pluginId, kGuid);
     EXPECT_EQ(c[1].kind, sim::HighlightCallKind::Unhighlight);
     EXPECT_TRUE(c[1].ids.empty());
+    EXPECT_TRUE(c[1].flag);
     EXPECT_EQ(c[2].kind, sim::HighlightCallKind::Highlight);
     EXPECT_EQ(c[2].ids, (std::vector<int>{3, 40, 41, 1, 2}));
     EXPECT_TRUE(c[2].flag);
