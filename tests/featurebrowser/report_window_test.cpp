@@ -3,10 +3,12 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <qrx/SCApplication.h>
 #include <sim/features.h>
 #include <sim/highlight.h>
 #include <sim/host.h>
@@ -317,11 +319,29 @@ TEST_F(ReportWindow, CloseSendsOneHintAndLeavesTheWindowAsItWas) {
     EXPECT_TRUE(sim::isVisible(window()));
 }
 
-TEST_F(ReportWindow, CloseSendsNothingWithoutAnApplicationView) {
+TEST_F(ReportWindow, CloseSendsNothingWithoutApplicationSchemaApplicationOrView) {
+    struct Case {
+        const char* what;
+        std::function<void()> remove;
+    };
+    const Case cases[] = {
+        {"no application schema", [this] { document->setSchema(19, nullptr); }},
+        {"no application",
+         [this] {
+             std::dynamic_pointer_cast<qrx::SCApplication>(document->getSchema(19))->application =
+                 nullptr;
+         }},
+        {"no view", [this] { app.setView(nullptr); }},
+    };
     open();
-    app.setView(nullptr);
-    sim::clickButton(sim::childWindow(window(), 162));
-    EXPECT_TRUE(app.view()->hints().empty());
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::attachApplication(*document, app);  // only this case's part is missing
+        c.remove();
+        sim::clickButton(sim::childWindow(window(), 162));
+        EXPECT_TRUE(app.view()->hints().empty());
+        EXPECT_TRUE(sim::isVisible(window()));
+    }
 }
 
 // ---- copy and keys
