@@ -133,9 +133,9 @@ TEST_P(OutlookTabImages, ListsAreSizedFromTheHostsPixelsAndTheTabControlKeepsCop
 INSTANTIATE_TEST_SUITE_P(Pixels, OutlookTabImages,
                          ::testing::Values(PixelCase{16, 16, 24, 100, 501, 505},
                                            PixelCase{21, 21, 31, 150, 503, 507},
+                                           PixelCase{32, 32, 48, 200, 504, 508},
                                            // the large side comes from the width alone
-                                           PixelCase{20, 16, 30, 125, 502, 506},
-                                           PixelCase{32, 32, 48, 200, 504, 508}),
+                                           PixelCase{20, 16, 30, 125, 502, 506}),
                          [](auto const& param) {
                              return "w" + std::to_string(param.param.w) + "h" +
                                     std::to_string(param.param.h);

@@ -170,9 +170,9 @@ TEST_F(Ribbon, FindOrInsertPanelFindsOrInsertsBeforeTheLastPanelOrAtTheEnd) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         HWND bar = sim::makeRibbon({{L"Home", {}}, {L"View", c.panels}});
-        auto* category =
-            DYNAMIC_DOWNCAST(QuorvexCategory, DYNAMIC_DOWNCAST(CMFCRibbonBar, CWnd::FromHandle(bar))
-                                                  ->GetCategory(1));
+        auto* category = DYNAMIC_DOWNCAST(
+            QuorvexCategory,
+            DYNAMIC_DOWNCAST(CMFCRibbonBar, CWnd::FromHandle(bar))->GetCategory(1));
         ASSERT_NE(category, nullptr);
         CMFCRibbonPanel* panel = nullptr;
         plugin.findOrInsertPanel(category, panel, c.atEnd);
