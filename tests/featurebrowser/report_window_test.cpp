@@ -19,21 +19,11 @@
 
 #include "FeatureDataModel.h"
 #include "FeatureReportDlg.h"
+#include "depth_holes.h"
 
 namespace {
 
-using sim::Feature;
-using sim::reals;
-
 const wchar_t kGuid[] = L"{5593F712-5883-4D06-9288-F94F64B2C7D8}";
-
-// A hole whose definition text is Depth=<depth>, with one position line X=<x>,... when x is set.
-Feature hole(std::wstring key, double depth, double x = 0) {
-    Feature f = sim::hole(std::move(key)).attr(L"Depth", {reals({depth})});
-    if (x != 0)
-        f.attr(L"Position", {reals({x, 0, 0})});
-    return f;
-}
 
 // A report window made as the pane makes it: a child of a plain window, created from template
 // 145 with its data model, and shown, while the resource handle is the host's.
