@@ -11,6 +11,7 @@
 #include <qrxsg/SCInfo.h>
 
 #include "FeatureDataModel.h"
+#include "depth_holes.h"
 #include "Utf16Order.h"
 #include <schema_numbers.h>
 
@@ -21,14 +22,6 @@ using sim::reals;
 using sim::text;
 
 const std::wstring kBody = L"Body";
-
-// Features whose definition text is Depth=<depth> and whose one position line is X=<x>,...
-Feature hole(std::wstring key, double depth, double x = 0) {
-    Feature f = sim::hole(std::move(key)).attr(L"Depth", {reals({depth})});
-    if (x != 0)
-        f.attr(L"Position", {reals({x, 0, 0})});
-    return f;
-}
 
 class FeatureDataModelTest : public ::testing::Test {
   protected:

@@ -64,8 +64,11 @@ class Pane : public ::testing::Test {
 
 TEST_F(Pane, TheUsersCloseIsAnnouncedOnceAndThePluginsOwnClosesAreNot) {
     open();
+    int const baseShows = paneState().showPaneCalls;
     sim::pressCloseButton(window());
     EXPECT_FALSE(visible());
+    // The close button's hide, then the pane's own through its base on the announcing road.
+    EXPECT_EQ(paneState().showPaneCalls - baseShows, 2);
     EXPECT_EQ(hints(), (std::vector<short>{17816}));
     EXPECT_EQ(app.view()->hints()[0].document, document);
     EXPECT_GE(sim::invalidations(window()), 1);
@@ -164,9 +167,9 @@ TEST_F(Pane, TheReportWindowCoversThePaneAndFollowsItsSize) {
     EXPECT_EQ(r.bottom - r.top, p.bottom - p.top);
     EXPECT_TRUE(sim::isVisible(report()));
 
-    // Fitting the report window to the pane also shows it.
-    pane().reportWindow->ShowWindow(SW_HIDE);
+    pane().reportWindow->ShowWindow(SW_HIDE);  // each resize shows it again
     sim::resizeWindow(window(), 350, 420);
+    EXPECT_TRUE(sim::isVisible(report()));
     r = sim::windowRect(report());
     EXPECT_EQ(r.left, p.left);
     EXPECT_EQ(r.top, p.top);
@@ -181,9 +184,13 @@ TEST_F(Pane, ReportRectIsTheRectangleAsCreatedAndIsLeftAloneWithoutAWindow) {
     EXPECT_EQ(out.left, 1);
     open();
     pane().getReportRect(out);
-    EXPECT_EQ(out.left, pane().reportRect.left);
-    EXPECT_EQ(out.bottom, pane().reportRect.bottom);
-    EXPECT_GT(out.right - out.left, 0);
+    // As created from template 145 (origin 10,0, size 409 by 213 dialog units) in the pane,
+    // before it was fitted to the pane.
+    RECT const p = sim::windowRect(window());
+    EXPECT_EQ(out.left, p.left + 15);
+    EXPECT_EQ(out.top, p.top);
+    EXPECT_EQ(out.right - out.left, 614);
+    EXPECT_EQ(out.bottom - out.top, 346);
 
     pane().dropReportWindow();
     RECT after{1, 2, 3, 4};

@@ -235,6 +235,11 @@ TEST_F(FeaturesCommand, EveryUseIsRecordedWhateverTheToggleDid) {
     plugin.OnCommand(nullptr, 111, nullptr);
     EXPECT_FALSE(plugin.paneOpen);
     EXPECT_EQ(sim::afxMessageBoxes().size(), 1u);
+    // The use is tracked before the refusal.
+    std::vector<sim::TrackedEvent> const events = sim::trackedEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].category, "Tools");
+    EXPECT_EQ(events[0].event, "Features");
     EXPECT_EQ(application.registry().commands(), std::vector<UINT>{111});
     EXPECT_EQ(application.registry().plugins(), std::vector<std::wstring>{L"Featurebrowser"});
 }

@@ -14,6 +14,7 @@
 #include <qrxui/CQOutlookTabCtrl.h>
 #include <qrxui/Hint.h>
 #include <sim/bars.h>
+#include <sim/features.h>
 #include <sim/host.h>
 #include <sim/import.h>
 #include <mfc_internal.h>
@@ -149,10 +150,12 @@ TEST_F(FeaturesPane, OpenFloatsThePaneCloseHidesItAndTheTabReopenKeepsTheModel) 
     std::shared_ptr<FeatureDataModel> const model = plugin.dataModel;
     ASSERT_NE(model, nullptr);
 
-    // The ribbon's Tools category was shown and made active.
+    // The ribbon's Tools category was shown and made active, once before the checks and once
+    // more on opening; the first activation is the host's own.
     sim::RibbonState r;
     ASSERT_TRUE(sim::ribbon(ribbon, &r));
     EXPECT_EQ(r.active, 4);
+    EXPECT_EQ(r.activationsForced, (std::vector<bool>{false, true, true}));
 
     command();
     EXPECT_FALSE(plugin.paneOpen);
@@ -196,9 +199,11 @@ TEST_F(FeaturesPane, ClosePaneAfterHintFiveHidesButKeepsTheToggle) {
     EXPECT_FALSE(plugin.pane.notifyOnHide);
     EXPECT_FALSE(paneShown());
 
-    command();  // the closing branch
+    plugin.pane.setNotifyOnHide(true);
+    command();  // the closing branch, which disarms the pane also without a report window
     EXPECT_FALSE(plugin.paneOpen);
     EXPECT_FALSE(paneShown());
+    EXPECT_FALSE(plugin.pane.notifyOnHide);
     command();
     EXPECT_TRUE(plugin.paneOpen);
     EXPECT_TRUE(paneShown());

@@ -133,6 +133,7 @@ TEST_P(OutlookTabImages, ListsAreSizedFromTheHostsPixelsAndTheTabControlKeepsCop
 INSTANTIATE_TEST_SUITE_P(Pixels, OutlookTabImages,
                          ::testing::Values(PixelCase{16, 16, 24, 100, 501, 505},
                                            PixelCase{21, 21, 31, 150, 503, 507},
+                                           PixelCase{32, 32, 48, 200, 504, 508},
                                            // the large side comes from the width alone
                                            PixelCase{20, 16, 30, 125, 502, 506}),
                          [](auto const& param) {
@@ -151,14 +152,6 @@ TEST_F(OutlookTab, ImageListsThatCannotBeMadeStillGiveTheTabAndThePane) {
     EXPECT_FALSE(s.tabs[1].visible);
     EXPECT_EQ(resources->registeredWindows, (std::vector<HWND>{plugin.pane.GetSafeHwnd()}));
     EXPECT_EQ(sim::liveBitmaps(), 0);
-}
-
-TEST_F(OutlookTab, ImagesFollowTheDisplayScale) {
-    sim::setDisplayScale(200);
-    sim::setImagePixels(32, 32);
-    sim::OutlookBarState s = add();
-    EXPECT_EQ(s.imageLists[0].imageIds, (std::vector<unsigned>{508}));
-    EXPECT_EQ(s.toolbarImageLists[0].imageIds, (std::vector<unsigned>{504}));
 }
 
 TEST_F(OutlookTab, AHandleOfAnotherKindOrABarWithoutTabControlCreatesNothing) {

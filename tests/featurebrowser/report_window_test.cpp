@@ -3,10 +3,12 @@
 #include <afxwin.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <qrx/SCApplication.h>
 #include <sim/features.h>
 #include <sim/highlight.h>
 #include <sim/host.h>
@@ -17,21 +19,11 @@
 
 #include "FeatureDataModel.h"
 #include "FeatureReportDlg.h"
+#include "depth_holes.h"
 
 namespace {
 
-using sim::Feature;
-using sim::reals;
-
 const wchar_t kGuid[] = L"{5593F712-5883-4D06-9288-F94F64B2C7D8}";
-
-// A hole whose definition text is Depth=<depth>, with one position line X=<x>,... when x is set.
-Feature hole(std::wstring key, double depth, double x = 0) {
-    Feature f = sim::hole(std::move(key)).attr(L"Depth", {reals({depth})});
-    if (x != 0)
-        f.attr(L"Position", {reals({x, 0, 0})});
-    return f;
-}
 
 // A report window made as the pane makes it: a child of a plain window, created from template
 // 145 with its data model, and shown, while the resource handle is the host's.
@@ -262,7 +254,9 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     auto extent = [](int asked) { return std::max(asked, 0); };
     for (Case c : {Case{900, 500}, Case{700, 420}, Case{40, 30}, Case{20, 100}}) {
         SCOPED_TRACE(c.cx);
+        dlg->reportControl.ShowWindow(SW_HIDE);  // each resize shows the table again
         sim::resizeWindow(window(), c.cx, c.cy);
+        EXPECT_TRUE(sim::isVisible(report()));
         RECT t = sim::windowRect(report());
         EXPECT_EQ(t.left - w.left, dx);
         EXPECT_EQ(t.top - w.top, dy);
@@ -279,21 +273,31 @@ TEST_F(ReportWindow, AResizeKeepsTheTableMarginsWithoutClamping) {
     EXPECT_FALSE(sim::isVisible(sim::childWindow(window(), 153)));  // the frame stays hidden
 }
 
-TEST_F(ReportWindow, AnchorsMoveTheButtonsWithTheWindowsGrowth) {
+TEST_F(ReportWindow, AnchorsMoveTheButtonsAndTheNoteWithTheWindowsGrowth) {
+    struct Case {
+        int control;
+        int left, top, right, bottom;  // how far each edge moves when the window grows 50 by 30
+    };
+    const Case cases[] = {
+        {162, 50, 30, 50, 30},  // Close
+        {155, 50, 30, 50, 30},  // Copy
+        {156, 0, 30, 50, 30},   // the note keeps its left edge and grows
+    };
     open();
-    RECT before = sim::windowRect(sim::childWindow(window(), 162));
-    RECT noteBefore = sim::windowRect(sim::childWindow(window(), 156));
+    RECT before[3];
+    for (size_t i = 0; i < 3; ++i)
+        before[i] = sim::windowRect(sim::childWindow(window(), cases[i].control));
     RECT size = sim::windowRect(window());
     sim::resizeWindow(window(), size.right - size.left + 50, size.bottom - size.top + 30);
-    RECT after = sim::windowRect(sim::childWindow(window(), 162));
-    EXPECT_EQ(after.left - before.left, 50);
-    EXPECT_EQ(after.top - before.top, 30);
-    EXPECT_EQ(after.right - after.left, before.right - before.left);
-    // The note keeps its left edge and widens with the window.
-    RECT noteAfter = sim::windowRect(sim::childWindow(window(), 156));
-    EXPECT_EQ(noteAfter.left, noteBefore.left);
-    EXPECT_EQ(noteAfter.right - noteBefore.right, 50);
-    EXPECT_EQ(noteAfter.top - noteBefore.top, 30);
+    for (size_t i = 0; i < 3; ++i) {
+        Case const& c = cases[i];
+        SCOPED_TRACE(c.control);
+        RECT after = sim::windowRect(sim::childWindow(window(), c.control));
+        EXPECT_EQ(after.left - before[i].left, c.left);
+        EXPECT_EQ(after.top - before[i].top, c.top);
+        EXPECT_EQ(after.right - before[i].right, c.right);
+        EXPECT_EQ(after.bottom - before[i].bottom, c.bottom);
+    }
 }
 
 TEST_F(ReportWindow, CloseSendsOneHintAndLeavesTheWindowAsItWas) {
@@ -305,11 +309,29 @@ TEST_F(ReportWindow, CloseSendsOneHintAndLeavesTheWindowAsItWas) {
     EXPECT_TRUE(sim::isVisible(window()));
 }
 
-TEST_F(ReportWindow, CloseSendsNothingWithoutAnApplicationView) {
+TEST_F(ReportWindow, CloseSendsNothingWithoutApplicationSchemaApplicationOrView) {
+    struct Case {
+        const char* what;
+        std::function<void()> remove;
+    };
+    const Case cases[] = {
+        {"no application schema", [this] { document->setSchema(19, nullptr); }},
+        {"no application",
+         [this] {
+             std::dynamic_pointer_cast<qrx::SCApplication>(document->getSchema(19))->application =
+                 nullptr;
+         }},
+        {"no view", [this] { app.setView(nullptr); }},
+    };
     open();
-    app.setView(nullptr);
-    sim::clickButton(sim::childWindow(window(), 162));
-    EXPECT_TRUE(app.view()->hints().empty());
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim::attachApplication(*document, app);  // only this case's part is missing
+        c.remove();
+        sim::clickButton(sim::childWindow(window(), 162));
+        EXPECT_TRUE(app.view()->hints().empty());
+        EXPECT_TRUE(sim::isVisible(window()));
+    }
 }
 
 // ---- copy and keys
@@ -437,6 +459,7 @@ TEST_F(Highlight, AClickHighlightsTheSelectedRowsFeaturesWithTheirRelatedOnes) {
     EXPECT_EQ(c[0].pluginId, kGuid);
     EXPECT_EQ(c[1].kind, sim::HighlightCallKind::Unhighlight);
     EXPECT_TRUE(c[1].ids.empty());
+    EXPECT_TRUE(c[1].flag);
     EXPECT_EQ(c[2].kind, sim::HighlightCallKind::Highlight);
     EXPECT_EQ(c[2].ids, (std::vector<int>{3, 40, 41, 1, 2}));
     EXPECT_TRUE(c[2].flag);

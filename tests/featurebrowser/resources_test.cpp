@@ -22,6 +22,18 @@ struct LanguageCase {
     const wchar_t* features;        // string 112, the pane's caption and tab title
 };
 
+// The translated texts that the ribbon, the tab and the settings show, in every language.
+const LanguageCase kLanguages[] = {
+    {1031, L"Einstellungen", L"Funktionen importieren", L"Werkzeuge", L"Merkmale"},
+    {1033, L"Settings", L"Import Features", L"Tools", L"Features"},
+    {1034, L"Configuración", L"Funciones de importación", L"Herramientas", L"Características"},
+    {1036, L"Paramètres", L"Importer des fonctionnalités", L"Outils", L"Caractéristiques"},
+    {1041, L"設定", L"機能のインポート", L"ツール", L"特徴"},
+    {1042, L"설정", L"기능 가져오기", L"도구", L"특징"},
+    {1046, L"Configurações", L"Recursos de importação", L"Ferramentas", L"Características"},
+    {2052, L"设置", L"導入特徵", L"工具", L"特征"},
+};
+
 class FeaturebrowserStrings : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(FeaturebrowserStrings, TextsFollowTheUiLanguage) {
@@ -39,21 +51,8 @@ TEST_P(FeaturebrowserStrings, TextsFollowTheUiLanguage) {
     EXPECT_EQ(ResourceLoader::getString(kModule, 101), L"Feature");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, FeaturebrowserStrings,
-    ::testing::Values(LanguageCase{1031, L"Einstellungen", L"Funktionen importieren", L"Werkzeuge",
-                                   L"Merkmale"},
-                      LanguageCase{1033, L"Settings", L"Import Features", L"Tools", L"Features"},
-                      LanguageCase{1034, L"Configuración", L"Funciones de importación",
-                                   L"Herramientas", L"Características"},
-                      LanguageCase{1036, L"Paramètres", L"Importer des fonctionnalités", L"Outils",
-                                   L"Caractéristiques"},
-                      LanguageCase{1041, L"設定", L"機能のインポート", L"ツール", L"特徴"},
-                      LanguageCase{1042, L"설정", L"기능 가져오기", L"도구", L"특징"},
-                      LanguageCase{1046, L"Configurações", L"Recursos de importação",
-                                   L"Ferramentas", L"Características"},
-                      LanguageCase{2052, L"设置", L"導入特徵", L"工具", L"特征"}),
-    [](auto const& c) { return std::to_string(c.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, FeaturebrowserStrings, ::testing::ValuesIn(kLanguages),
+                         [](auto const& c) { return std::to_string(c.param.language); });
 
 TEST(FeaturebrowserStringTable, EveryIdButTheFirstHasATextInEachLanguage) {
     // Looked up without the loader's English fallback, which would hide a missing text.
@@ -113,25 +112,13 @@ TEST(FeaturebrowserStringTable, HoldsExactlyTheGivenTexts) {
         {{1033, 165}, L"Copy the selection to clipboard"},
         {{1033, 166}, L"Settings"},
     };
-    struct Translation {
-        unsigned language;
-        const wchar_t* tools;           // 102
-        const wchar_t* features;        // 112
-        const wchar_t* importFeatures;  // 144
-    };
-    const Translation translations[] = {
-        {1031, L"Werkzeuge", L"Merkmale", L"Funktionen importieren"},
-        {1034, L"Herramientas", L"Características", L"Funciones de importación"},
-        {1036, L"Outils", L"Caractéristiques", L"Importer des fonctionnalités"},
-        {1041, L"ツール", L"特徴", L"機能のインポート"},
-        {1042, L"도구", L"특징", L"기능 가져오기"},
-        {1046, L"Ferramentas", L"Características", L"Recursos de importação"},
-        {2052, L"工具", L"特征", L"導入特徵"},
-    };
-    for (Translation const& t : translations) {
+    for (LanguageCase const& t : kLanguages) {
+        if (t.language == 1033)
+            continue;  // English is given in full above
         expected[{t.language, 102}] = t.tools;
         expected[{t.language, 112}] = t.features;
         expected[{t.language, 144}] = t.importFeatures;
+        expected[{t.language, 166}] = t.settings;
         // The settings section and key are the same in every language.
         expected[{t.language, 142}] = L"Import";
         expected[{t.language, 143}] = L"Read Feature Trees";

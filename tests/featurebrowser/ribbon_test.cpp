@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <qrxui/QuorvexCategory.h>
 #include <sim/bars.h>
 #include <sim/sim.h>
 #include <sim/ui.h>
@@ -150,6 +151,42 @@ TEST_F(Ribbon, CategoriesOutsideTheBarAreSkippedAndAnEmptyCategoryGetsToolsFirst
     EXPECT_EQ(s.categories[1].panels[0].name, L"Tools");
     EXPECT_EQ(s.categories[1].panels[0].elements.size(), 1u);
     EXPECT_EQ(resources->commandIdsAsked.size(), 1u);
+}
+
+TEST_F(Ribbon, FindOrInsertPanelFindsOrInsertsBeforeTheLastPanelOrAtTheEnd) {
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> panels;
+        bool atEnd;
+        std::vector<std::wstring> after;
+        int found;  // the index of the panel given back
+    };
+    const Case cases[] = {
+        {"before the last", {L"A", L"B", L"C"}, false, {L"A", L"B", L"Tools", L"C"}, 2},
+        {"at the end", {L"A", L"B", L"C"}, true, {L"A", L"B", L"C", L"Tools"}, 3},
+        {"first of two found", {L"A", L"tools", L"TOOLS"}, true, {L"A", L"tools", L"TOOLS"}, 1},
+        {"no panels", {}, true, {L"Tools"}, 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND bar = sim::makeRibbon({{L"Home", {}}, {L"View", c.panels}});
+        auto* category = DYNAMIC_DOWNCAST(
+            QuorvexCategory,
+            DYNAMIC_DOWNCAST(CMFCRibbonBar, CWnd::FromHandle(bar))->GetCategory(1));
+        ASSERT_NE(category, nullptr);
+        CMFCRibbonPanel* panel = nullptr;
+        plugin.findOrInsertPanel(category, panel, c.atEnd);
+        sim::RibbonState const s = state(bar);
+        std::vector<std::wstring> names;
+        for (auto const& p : s.categories[1].panels)
+            names.push_back(p.name);
+        EXPECT_EQ(names, c.after);
+        EXPECT_EQ(panel, category->GetPanel(c.found));
+    }
+    // No category: the panel argument is left as it was.
+    CMFCRibbonPanel* untouched = reinterpret_cast<CMFCRibbonPanel*>(0x10);
+    plugin.findOrInsertPanel(nullptr, untouched, true);
+    EXPECT_EQ(untouched, reinterpret_cast<CMFCRibbonPanel*>(0x10));
 }
 
 TEST_F(Ribbon, AGermanInterfaceSeeksWerkzeugeIgnoringCase) {
